@@ -1,0 +1,26 @@
+# Warnings, and whatever makes a build quicker on this machine.
+
+# Rows are built with designated initialisers that name only the columns they set.
+add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+# GCC 12 gives this one wrongly on std::optional and std::variant.
+add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
+
+find_program(CCACHE ccache)
+if(CCACHE)
+    set(CMAKE_CXX_COMPILER_LAUNCHER ${CMAKE_COMMAND} -E env
+        CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+    add_compile_options($<$<CXX_COMPILER_ID:GNU>:-fpch-preprocess>)
+endif()
+
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=mold HAVE_MOLD)
+if(HAVE_MOLD)
+    add_link_options(-fuse-ld=mold)
+endif()
+
+set(CORBELUNE_COMMON_HEADERS
+    <algorithm> <array> <functional> <map> <memory> <optional> <variant> <vector>
+    <QDateTime> <QDir> <QFile> <QFileInfo> <QHash> <QSet> <QString> <QStringList>)
+set(CORBELUNE_WIDGET_HEADERS
+    <QApplication> <QBoxLayout> <QCheckBox> <QComboBox> <QDialog> <QGridLayout> <QGroupBox> <QLabel> <QLineEdit>
+    <QListWidget> <QPlainTextEdit> <QPushButton> <QRadioButton> <QTableView>)

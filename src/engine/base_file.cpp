@@ -1,0 +1,95 @@
+#include "engine/base_file.h"
+
+#include "platform/text.h"
+
+#include <QFileInfo>
+#include <QtEndian>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace engine {
+namespace {
+
+QString journalOf(const QString& path)
+{
+    return QFileInfo(path).canonicalFilePath() + "-journal";
+}
+
+/// A journal whose header has been cleared belongs to a finished transaction. A crash can leave one behind.
+void removeSpentJournal(const QString& path)
+{
+    QFile journal(journalOf(path));
+    char first = 0;
+    if (journal.open(QIODevice::ReadOnly) && (journal.size() == 0 || (journal.getChar(&first) && first == 0)))
+        journal.remove();
+}
+
+} // namespace
+
+Error inUseError(const QString& path)
+{
+    return {Error::InUse, compose("Ce fichier %1 est utilisé par une autre application.", path)};
+}
+
+Error notABaseError(const QString& path)
+{
+    return {Error::NotABase,
+            compose("La base %1 n'a pas un format connu ou elle est détériorée.", QFileInfo(path).fileName())};
+}
+
+FileLock::FileLock(QString path)
+    : m_path(std::move(path))
+    , m_descriptor(::open(QFile::encodeName(m_path), O_RDWR | O_CLOEXEC))
+{
+    if (m_descriptor < 0)
+        throw fileError(m_path, errno);
+
+    // Any lock on the file counts as a holder. Ours is on one byte far beyond the data, out of SQLite's way.
+    struct flock anyPart = {.l_type = F_WRLCK, .l_whence = SEEK_SET};
+    struct flock ours = {.l_type = F_WRLCK, .l_whence = SEEK_SET, .l_start = off_t(1) << 40, .l_len = 1};
+    const bool held = (::fcntl(m_descriptor, F_OFD_GETLK, &anyPart) == 0 && anyPart.l_type != F_UNLCK)
+        || (::fcntl(m_descriptor, F_OFD_SETLK, &ours) != 0 && (errno == EAGAIN || errno == EACCES));
+    if (held) {
+        ::close(m_descriptor);
+        throw inUseError(m_path);
+    }
+}
+
+FileLock::~FileLock()
+{
+    if (holdsBase())
+        removeSpentJournal(m_path);
+    ::close(m_descriptor);
+}
+
+bool FileLock::holdsBase() const
+{
+    constexpr int ApplicationIdOffset = 68;
+    char header[ApplicationIdOffset + sizeof(ApplicationId)] = {};
+    return ::pread(m_descriptor, header, sizeof(header), 0) == sizeof(header)
+        && QByteArrayView(header, sizeof(header)).startsWith("SQLite format 3")
+        && qFromBigEndian<quint32>(header + ApplicationIdOffset) == ApplicationId;
+}
+
+void moveBaseIntoPlace(WorkFile& work)
+{
+    std::optional<FileLock> lock;
+    if (QFileInfo::exists(work.target()))
+        lock.emplace(work.target());
+    // The journal that a crash left beside the former file would be played into the new one.
+    QFile::remove(work.target() + "-journal");
+    work.moveIntoPlace();
+}
+
+void copyBase(const QString& source, const QString& target)
+{
+    if (isSameFile(source, target))
+        throw Error(Error::InvalidArgument, "Une base ne peut pas être copiée sur elle-même.");
+    const FileLock lock(source);
+    WorkFile work(target);
+    copyFile(source, work.path());
+    moveBaseIntoPlace(work);
+}
+
+} // namespace engine

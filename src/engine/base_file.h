@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/error.h"
+#include "platform/files.h"
+
+namespace engine {
+
+/// Marks the header of every base file ("Crbl").
+inline constexpr quint32 ApplicationId = 0x4372626C;
+
+Error inUseError(const QString& path);
+Error notABaseError(const QString& path);
+
+/// Holds a base file against every other holder, in this process or another, until destruction or the death of the
+/// process. SQLite's own lock is not enough: the system drops it as soon as any part of this process, a file dialog
+/// for one, closes the same file.
+class FileLock {
+public:
+    /// Fails with InUse when the file is held, and with NotAccessible when it cannot be written.
+    explicit FileLock(QString path);
+    ~FileLock();
+    Q_DISABLE_COPY_MOVE(FileLock)
+
+    /// Whether the file begins as a base does.
+    bool holdsBase() const;
+
+private:
+    QString m_path;
+    int m_descriptor;
+};
+
+/// Puts a complete, closed base in the place of the work file's target, unless another program holds that.
+void moveBaseIntoPlace(WorkFile& work);
+
+/// Copies a closed base. An earlier file at the target is either replaced whole or left as it was.
+void copyBase(const QString& source, const QString& target);
+
+} // namespace engine

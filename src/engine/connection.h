@@ -1,0 +1,97 @@
+#pragma once
+
+#include "engine/value.h"
+#include "platform/error.h"
+
+#include <span>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+class Connection;
+
+/// The name under which compareNames() is known to SQLite. Base files hold it.
+inline constexpr char NameCollation[] = "names";
+int collateNames(void* context, int leftBytes, const void* left, int rightBytes, const void* right);
+
+/// Takes the lock for good. With a rollback journal and full sync, a closed base is always exactly one file.
+inline constexpr char ConnectionSetUp[] = "PRAGMA locking_mode = EXCLUSIVE;"
+                                          "PRAGMA journal_mode = DELETE;"
+                                          "PRAGMA journal_size_limit = 1048576;"
+                                          "PRAGMA synchronous = FULL;"
+                                          "PRAGMA secure_delete = FAST;"
+                                          "PRAGMA cache_size = -98304;" // KiB
+                                          "BEGIN EXCLUSIVE; COMMIT";
+
+/// A table, column or index name as SQL writes it. Names are all that is ever spliced into a statement.
+std::string quotedName(const QString& name);
+
+/// A prepared statement on loan from its connection.
+class Statement {
+public:
+    Statement(Statement&& other) noexcept;
+    Statement& operator=(Statement&&) = delete;
+    ~Statement();
+
+    /// Binds the next parameter.
+    void bind(const Value& value);
+
+    /// Moves to the next row of the result; false when there is none, or when a write is done.
+    bool step();
+
+    /// A column of the current row.
+    Value value(int position) const;
+
+    sqlite3_stmt* handle() const { return m_handle; }
+
+private:
+    friend class Connection;
+    Statement(Connection& connection, sqlite3_stmt* handle, std::vector<sqlite3_stmt*>& idle);
+
+    Connection* m_connection;
+    sqlite3_stmt* m_handle;
+    std::vector<sqlite3_stmt*>* m_idle;
+    int m_bound = 0;
+};
+
+/// The SQLite handle of one file. It prepares each statement once and turns every failure into an Error.
+class Connection {
+public:
+    /// Opens an existing file and keeps it locked until destruction.
+    explicit Connection(const QString& path);
+    ~Connection();
+    Q_DISABLE_COPY_MOVE(Connection)
+
+    const QString& path() const { return m_path; }
+
+    Statement prepare(const std::string& sql, std::span<const Value> values = {});
+
+    /// Runs a statement that gives no rows, and returns how many it changed.
+    qint64 execute(const std::string& sql, std::span<const Value> values = {});
+
+    /// How many rows the last write changed.
+    qint64 changes() const;
+
+    // Transactions nest; only the outermost one reaches the disc.
+    void begin();
+    void commit();
+    void rollback() noexcept;
+
+    Error lastError() const;
+
+private:
+    void configure();
+    void close() noexcept;
+
+    QString m_path;
+    sqlite3* m_handle = nullptr;
+    std::unordered_map<std::string, std::vector<sqlite3_stmt*>> m_idle;
+    int m_depth = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "engine/base_file.h"
+#include "engine/connection.h"
+#include "engine/definition.h"
+#include "engine/value.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+
+namespace engine {
+
+/// One base file, held exclusively: its tables with their rules, and its transactions.
+///
+/// The file keeps the definition of each table, and every write is checked against it. A write outside a
+/// transaction is a transaction of its own; so is each change of a definition.
+class Database {
+public:
+    /// Makes a base with no table out of an empty file, usually a WorkFile.
+    static std::unique_ptr<Database> create(const QString& path, const QString& password);
+
+    /// Fails with NotABase, PasswordRefused, InUse or NotAccessible, and then leaves the file as it was.
+    /// The password guards the opening; it does not encrypt.
+    static std::unique_ptr<Database> open(const QString& path, const QString& password);
+
+    const QString& path() const { return m_connection->path(); }
+
+    /// Does all of `work` or, when it throws, none of it. Transactions nest.
+    void transaction(const std::function<void()>& work);
+
+    QStringList tableNames() const;
+    bool hasTable(const QString& table) const { return m_tables.contains(table); }
+
+    /// The definition as stored in the file. The reference lasts until the next change of a definition.
+    const TableDefinition& table(const QString& name) const;
+
+    void createTable(const TableDefinition& definition);
+    void renameTable(const QString& table, const QString& newName);
+    void dropTable(const QString& table);
+
+    /// Existing rows hold Null in the new column, or No.
+    void addColumn(const QString& table, const ColumnDefinition& column);
+    void renameColumn(const QString& table, const QString& column, const QString& newName);
+    /// Changes the size and empty-text rule of a text column. Refused when a row would break them: nothing is cut.
+    void redefineColumn(const QString& table, const ColumnDefinition& column);
+    /// Refused while an index covers the column.
+    void dropColumn(const QString& table, const QString& column);
+
+    /// Refused when existing rows break its flags.
+    void addIndex(const QString& table, const IndexDefinition& index);
+    void renameIndex(const QString& table, const QString& index, const QString& newName);
+    void dropIndex(const QString& table, const QString& index);
+
+    /// Adds a row. Columns that the record does not name hold Null, or No.
+    void insert(const QString& table, const Record& record);
+
+    /// Writes a compact copy of the base, password included, into an empty file.
+    void compactInto(const QString& path);
+
+    // For the rest of the engine.
+    Connection& connection() { return *m_connection; }
+    /// Changes whenever a definition does.
+    int generation() const { return m_generation; }
+
+private:
+    explicit Database(const QString& path);
+
+    void checkPassword(const QString& password);
+    void loadDefinitions();
+    void alter(const QString& table, const std::function<void(TableDefinition&)>& change);
+    void store(const QString& formerName, const std::optional<TableDefinition>& definition);
+    void buildIndex(const TableDefinition& table, const IndexDefinition& index);
+    void removeIndex(const TableDefinition& table, const IndexDefinition& index);
+
+    FileLock m_lock;
+    std::optional<Connection> m_connection;
+    std::map<QString, TableDefinition> m_tables;
+    int m_generation = 0;
+};
+
+/// The statement that adds a row to a table, with one parameter for each column named.
+std::string insertSql(const QString& table, const QStringList& columns);
+
+} // namespace engine

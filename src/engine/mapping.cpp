@@ -1,0 +1,141 @@
+#include "engine/mapping.h"
+
+#include "platform/text.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+QString textOf(sqlite3_value* stored)
+{
+    const auto* utf8 = reinterpret_cast<const char*>(sqlite3_value_text(stored));
+    const int size = sqlite3_value_bytes(stored);
+    return size == 0 ? QString() : QString::fromUtf8(utf8, size);
+}
+
+template <class Member>
+Member& memberAt(void* row, std::ptrdiff_t offset)
+{
+    return *reinterpret_cast<Member*>(static_cast<char*>(row) + offset);
+}
+
+template <class Member>
+const Member& memberAt(const void* row, std::ptrdiff_t offset)
+{
+    return *reinterpret_cast<const Member*>(static_cast<const char*>(row) + offset);
+}
+
+} // namespace
+
+void Field::read(const Statement& statement, int position, void* row) const
+{
+    sqlite3_value* stored = sqlite3_column_value(statement.handle(), position);
+    const auto isNull = [stored] { return sqlite3_value_type(stored) == SQLITE_NULL; };
+    switch (storage) {
+    case Storage::Bool:
+        memberAt<bool>(row, offset) = sqlite3_value_int(stored) != 0;
+        break;
+    case Storage::Int:
+        memberAt<int>(row, offset) = sqlite3_value_int(stored);
+        break;
+    case Storage::OptionalInt:
+        memberAt<std::optional<int>>(row, offset) = isNull() ? std::nullopt : std::optional(sqlite3_value_int(stored));
+        break;
+    case Storage::Text:
+        memberAt<QString>(row, offset) = textOf(stored);
+        break;
+    case Storage::OptionalText:
+        memberAt<std::optional<QString>>(row, offset) = isNull() ? std::nullopt : std::optional(textOf(stored));
+        break;
+    case Storage::OptionalDateTime:
+        memberAt<std::optional<DateTime>>(row, offset) =
+            isNull() ? std::nullopt : std::optional(DateTime::fromSeconds(sqlite3_value_int64(stored)));
+        break;
+    }
+}
+
+Value Field::valueIn(const void* row) const
+{
+    switch (storage) {
+    case Storage::Bool:
+        return memberAt<bool>(row, offset);
+    case Storage::Int:
+        return memberAt<int>(row, offset);
+    case Storage::OptionalInt:
+        return memberAt<std::optional<int>>(row, offset);
+    case Storage::Text:
+        return memberAt<QString>(row, offset);
+    case Storage::OptionalText:
+        return memberAt<std::optional<QString>>(row, offset);
+    case Storage::OptionalDateTime:
+        return memberAt<std::optional<DateTime>>(row, offset);
+    }
+    return {};
+}
+
+void Mapping::Projection::read(const Statement& statement, void* row) const
+{
+    for (int position = 0; const Field* field : fields)
+        field->read(statement, position++, row);
+}
+
+Mapping::Mapping(const QString& table, std::vector<Field> fields, std::vector<IndexDefinition> indexes)
+    : m_definition{table, {}, std::move(indexes)}
+    , m_quotedTable(quotedName(table))
+    , m_fields(std::move(fields))
+{
+    for (const Field& field : m_fields) {
+        m_definition.columns.push_back(field.definition);
+        m_columns.emplace_back(table, field.definition.name);
+        extend(m_whole, m_columns.size() - 1);
+    }
+    if (const ColumnDefinition* key = m_definition.keyColumn())
+        m_key = &m_fields[key - m_definition.columns.data()];
+
+    for (const IndexDefinition& index : m_definition.indexes) {
+        Order& order = m_orders.emplace_back(Order{index.name});
+        for (const QString& name : index.columns) {
+            order.columns.push_back(&*std::ranges::find(m_columns, name, &Column::name));
+            order.sql += quotedName(name) + ',';
+        }
+        order.sql += "rowid";
+    }
+}
+
+std::size_t Mapping::positionAt(std::ptrdiff_t offset) const
+{
+    return std::ranges::find(m_fields, offset, &Field::offset) - m_fields.begin();
+}
+
+void Mapping::extend(Projection& projection, std::size_t position) const
+{
+    projection.fields.push_back(&m_fields[position]);
+    if (!projection.sql.empty())
+        projection.sql += ',';
+    projection.sql.append(m_columns[position].sql(), m_quotedTable.size() + 1);
+}
+
+Mapping::Projection Mapping::projection(std::initializer_list<std::ptrdiff_t> offsets) const
+{
+    Projection projection;
+    for (const std::ptrdiff_t offset : offsets)
+        extend(projection, positionAt(offset));
+    return projection;
+}
+
+const Mapping::Order& Mapping::order(const char* index) const
+{
+    return *std::ranges::find_if(m_orders, [name = QLatin1String(index)](const Order& o) { return o.name == name; });
+}
+
+const Column& Mapping::keyColumn() const
+{
+    if (!m_key)
+        throw Error(Error::NoSuchItem, compose("La table \"%1\" n'a pas de clé.", m_definition.name));
+    return columnAt(m_key->offset);
+}
+
+} // namespace engine

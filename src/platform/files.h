@@ -1,0 +1,58 @@
+#pragma once
+
+#include "platform/error.h"
+
+#include <QByteArray>
+#include <QString>
+
+/// A file's path in a folder, with the system's separators.
+QString joinPath(const QString& folder, const QString& name);
+
+/// Whether two paths lead to one file, as the file system sees it (links, letter case).
+bool isSameFile(const QString& left, const QString& right);
+
+/// The error that tells the user why the system refused an operation on a file; `code` is an errno value.
+Error fileError(const QString& path, int code);
+
+QByteArray readFile(const QString& path);
+
+/// Copies a file. The target is either replaced whole or left as it was.
+void copyFile(const QString& source, const QString& target);
+
+/// Whether a finished file must be on the disc before we go on. Only what can be made again may skip the wait.
+enum class Durability { Synced, Cached };
+
+/// An empty file beside a target, under a name that clashes with nothing. It takes the target's place when it is
+/// complete, and is removed if it never does.
+class WorkFile {
+public:
+    explicit WorkFile(QString target);
+    ~WorkFile();
+    Q_DISABLE_COPY_MOVE(WorkFile)
+
+    const QString& path() const { return m_path; }
+    const QString& target() const { return m_target; }
+    void moveIntoPlace(Durability durability = Durability::Synced);
+
+private:
+    QString m_target;
+    QString m_path; // empty once moved
+};
+
+/// Writes a file whole or not at all: the target is untouched until commit(). Every failure is an Error.
+class FileWriter {
+public:
+    explicit FileWriter(const QString& path);
+    ~FileWriter();
+    Q_DISABLE_COPY_MOVE(FileWriter)
+
+    void write(QByteArrayView bytes);
+    void commit(Durability durability = Durability::Synced);
+
+private:
+    void flush();
+
+    WorkFile m_work;
+    int m_descriptor;
+    QByteArray m_buffer;
+};

@@ -1,0 +1,113 @@
+#include "platform/french.h"
+
+#include <QLocale>
+
+#include <cmath>
+
+namespace french {
+namespace {
+
+/// The value of `shortest` to `longest` ASCII digits, or -1.
+int digitsValue(QStringView text, qsizetype shortest, qsizetype longest)
+{
+    if (text.size() < shortest || text.size() > longest)
+        return -1;
+    int value = 0;
+    for (const QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return -1;
+        value = value * 10 + (c.unicode() - u'0');
+    }
+    return value;
+}
+
+/// Removes from `text` what precedes the first separator (all of it when there is none) and returns that.
+QStringView takeUntil(QStringView& text, QChar separator)
+{
+    const qsizetype end = text.indexOf(separator);
+    const QStringView head = end < 0 ? text : text.first(end);
+    text = end < 0 ? QStringView() : text.sliced(end + 1);
+    return head;
+}
+
+QTime parseTime(QStringView text)
+{
+    const int hour = digitsValue(takeUntil(text, u':'), 1, 2);
+    const int minute = digitsValue(takeUntil(text, u':'), 1, 2);
+    return {hour, minute, text.isNull() ? 0 : digitsValue(text, 1, 2)};
+}
+
+} // namespace
+
+std::optional<double> parseNumber(QStringView text)
+{
+    text = text.trimmed();
+    if (const int plain = digitsValue(text, 1, 9); plain >= 0)
+        return plain;
+
+    QByteArray ascii;
+    for (const QChar c : text) {
+        if (!QStringView(u"0123456789+-,eE").contains(c))
+            return std::nullopt;
+        ascii += c == u',' ? '.' : c.toLatin1();
+    }
+    bool valid = false;
+    const double value = ascii.toDouble(&valid);
+    return valid ? std::optional(value) : std::nullopt;
+}
+
+std::optional<int> parseInteger(QStringView text)
+{
+    const auto number = parseNumber(text);
+    if (!number)
+        return std::nullopt;
+    const double whole = std::nearbyint(*number);
+    if (whole < std::numeric_limits<qint16>::min() || whole > std::numeric_limits<qint16>::max())
+        return std::nullopt;
+    return int(whole);
+}
+
+QString formatNumber(double value)
+{
+    return QString::number(value, 'g', 15).replace(u'.', u',');
+}
+
+std::optional<DateTime> parseDate(QStringView text)
+{
+    text = text.trimmed();
+    const int day = digitsValue(takeUntil(text, u'/'), 1, 2);
+    const int month = digitsValue(takeUntil(text, u'/'), 1, 2);
+    const int year = digitsValue(takeUntil(text, u' '), 4, 4);
+    const QDate date(year, month, day);
+    const QTime time = text.isEmpty() ? QTime(0, 0) : parseTime(text.trimmed());
+    if (year < 0 || !date.isValid() || !time.isValid())
+        return std::nullopt;
+    return DateTime(date, time);
+}
+
+QString formatDate(DateTime moment)
+{
+    // Written digit by digit: an export formats millions of dates.
+    int year = 0, month = 0, day = 0;
+    moment.date().getDate(&year, &month, &day);
+    const auto digit = [](int value) { return QChar(u'0' + std::abs(value) % 10); };
+    const QChar date[] = {
+        digit(day / 10),   digit(day),       u'/',       digit(month / 10), digit(month), u'/', digit(year / 1000),
+        digit(year / 100), digit(year / 10), digit(year)};
+    QString text(date, std::size(date));
+    if (moment.hasTime())
+        text += moment.time().toString(u" HH:mm:ss");
+    return text;
+}
+
+QString formatLongDate(QDate date)
+{
+    return formatDate(date, u"dddd d MMMM yyyy");
+}
+
+QString formatDate(QDate date, QStringView pattern)
+{
+    return QLocale(QLocale::French, QLocale::France).toString(date, pattern);
+}
+
+} // namespace french

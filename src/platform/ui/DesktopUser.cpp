@@ -1,0 +1,200 @@
+#include "platform/ui/DesktopUser.h"
+
+#include "platform/product.h"
+#include "platform/ui/Lists.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QDesktopServices>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QMessageBox>
+#include <QProcess>
+#include <QTranslator>
+
+namespace {
+
+/// The window over which a prompt belongs.
+QWidget* frontWindow()
+{
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window->windowType() == Qt::Window)
+            return window;
+    }
+    return nullptr;
+}
+
+/// Shows a prompt with the ordinary pointer, even in the middle of a long run.
+int run(QDialog& dialog, const QString& title)
+{
+    dialog.setWindowTitle(title.isEmpty() ? product::title() : title);
+    const bool busy = QApplication::overrideCursor() != nullptr;
+    if (busy)
+        QApplication::setOverrideCursor(Qt::ArrowCursor);
+    const int result = dialog.exec();
+    if (busy)
+        QApplication::restoreOverrideCursor();
+    return result;
+}
+
+void fill(QMessageBox& box, const QString& text, Icon icon)
+{
+    constexpr QMessageBox::Icon icons[] = {QMessageBox::NoIcon, QMessageBox::Information, QMessageBox::Question,
+                                           QMessageBox::Warning, QMessageBox::Critical};
+    box.setIcon(icons[int(icon)]);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+}
+
+std::optional<QString> runFileDialog(QFileDialog& dialog, const FileRequest& request)
+{
+    dialog.setDirectory(request.folder);
+    if (!request.filter.isEmpty())
+        dialog.setNameFilter(request.filter);
+    if (!request.name.isEmpty())
+        dialog.selectFile(request.name);
+    if (run(dialog, request.title) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
+}
+
+} // namespace
+
+DesktopUser::~DesktopUser()
+{
+    delete m_progress;
+}
+
+void DesktopUser::show(const Message& message)
+{
+    QMessageBox box(frontWindow());
+    fill(box, message.text, message.icon);
+    box.setStandardButtons(QMessageBox::Ok);
+    run(box, message.title);
+}
+
+Answer DesktopUser::ask(const Question& question)
+{
+    constexpr QMessageBox::StandardButton buttons[] = {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel};
+    QMessageBox box(frontWindow());
+    fill(box, question.text, question.icon);
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    if (question.cancellable)
+        box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(buttons[int(question.byDefault)]);
+
+    const int pressed = run(box, question.title);
+    if (pressed == QMessageBox::Yes)
+        return Answer::Yes;
+    return pressed == QMessageBox::No || !question.cancellable ? Answer::No : Answer::Cancel;
+}
+
+std::optional<QString> DesktopUser::input(const QString& title, const QString& prompt, const QString& proposed)
+{
+    QInputDialog dialog(frontWindow());
+    dialog.setTextValue(proposed);
+    dialog.setLabelText(prompt);
+    for (QLabel* label : dialog.findChildren<QLabel*>())
+        label->setTextFormat(Qt::PlainText);
+    return run(dialog, title) == QDialog::Accepted ? std::optional(dialog.textValue()) : std::nullopt;
+}
+
+std::optional<int> DesktopUser::choose(const QString& title, const QString& prompt, const Entries& entries)
+{
+    QDialog dialog(frontWindow());
+    QVBoxLayout layout(&dialog);
+    QLabel label(prompt);
+    KeyedList list;
+    QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    label.setTextFormat(Qt::PlainText);
+    list.setEntries(entries);
+    list.setCurrentRow(0);
+    list.setMinimumWidth(list.fontMetrics().averageCharWidth() * 70);
+    layout.addWidget(&label);
+    layout.addWidget(&list);
+    layout.addWidget(&buttons);
+    QObject::connect(&list, &QListWidget::itemDoubleClicked, &dialog, &QDialog::accept);
+    QObject::connect(&buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(&buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    list.setFocus();
+    return run(dialog, title) == QDialog::Accepted ? list.key() : std::nullopt;
+}
+
+std::optional<QString> DesktopUser::chooseFolder(const QString& title, const QString& folder)
+{
+    QFileDialog dialog(frontWindow());
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    return runFileDialog(dialog, {.title = title, .folder = folder});
+}
+
+std::optional<QString> DesktopUser::chooseFileToOpen(const FileRequest& request)
+{
+    QFileDialog dialog(frontWindow());
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setDefaultSuffix(request.extension);
+    return runFileDialog(dialog, request);
+}
+
+std::optional<QString> DesktopUser::promptFileToSave(const FileRequest& request)
+{
+    QFileDialog dialog(frontWindow());
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
+    return runFileDialog(dialog, request);
+}
+
+bool DesktopUser::openUrl(const QUrl& url)
+{
+    return QDesktopServices::openUrl(url);
+}
+
+bool DesktopUser::startProgram(const QString& path)
+{
+    return QProcess::startDetached(path, {});
+}
+
+void DesktopUser::setBusy(bool busy)
+{
+    if (busy)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+void DesktopUser::startProgress(const QString& title, const QString& action, qint64 total)
+{
+    if (!m_progress)
+        m_progress = new fSablier(frontWindow());
+    m_progress->start(title, action, total);
+}
+
+void DesktopUser::setProgress(qint64 done)
+{
+    if (m_progress)
+        m_progress->setDone(done);
+}
+
+void DesktopUser::endProgress()
+{
+    if (m_progress)
+        m_progress->hide();
+}
+
+void speakFrench()
+{
+    QLocale french(QLocale::French, QLocale::France);
+    french.setNumberOptions(QLocale::OmitGroupSeparator);
+    QLocale::setDefault(french);
+
+    auto* translator = new QTranslator(qApp);
+    if (translator->load(french, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(translator);
+}

@@ -1,0 +1,187 @@
+#include "platform/ui/Grid.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+
+/// Painted by hand, since most styles ignore the colours of a header.
+class GridHeader : public QHeaderView {
+public:
+    explicit GridHeader(QWidget* parent)
+        : QHeaderView(Qt::Horizontal, parent)
+    {
+        setStretchLastSection(true);
+    }
+
+protected:
+    void paintSection(QPainter* painter, const QRect& area, int section) const override
+    {
+        constexpr int Margin = 4;
+        painter->fillRect(area, QColor(0, 255, 255));
+        painter->setPen(palette().color(QPalette::Mid));
+        painter->drawLine(area.topRight(), area.bottomRight());
+        painter->drawLine(area.bottomLeft(), area.bottomRight());
+        painter->setPen(QColor(0, 0, 255));
+        painter->drawText(area.adjusted(Margin, 0, -Margin, 0),
+                          model()->headerData(section, Qt::Horizontal, Qt::TextAlignmentRole).toInt(),
+                          model()->headerData(section, Qt::Horizontal).toString());
+    }
+};
+
+} // namespace
+
+class Grid::Model : public QAbstractTableModel {
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : int(rows.size()); }
+    int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : int(columns.size()); }
+
+    QVariant data(const QModelIndex& cell, int role) const override
+    {
+        if (role == Qt::DisplayRole)
+            return rows[cell.row()].cells.value(cell.column());
+        return role == Qt::TextAlignmentRole ? headerData(cell.column(), Qt::Horizontal, role) : QVariant();
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override
+    {
+        if (orientation != Qt::Horizontal || section >= int(columns.size()))
+            return {};
+        if (role == Qt::DisplayRole)
+            return columns[section].title;
+        return role == Qt::TextAlignmentRole ? QVariant(int(columns[section].alignment | Qt::AlignVCenter))
+                                             : QVariant();
+    }
+
+    template <class Content>
+    void replace(Content& held, Content content)
+    {
+        beginResetModel();
+        held = std::move(content);
+        endResetModel();
+    }
+
+    std::vector<GridColumn> columns;
+    GridRows rows;
+};
+
+Grid::Grid(QWidget* parent)
+    : QTableView(parent)
+    , m_model(new Model(this))
+{
+    setHorizontalHeader(new GridHeader(this));
+    QTableView::setModel(m_model);
+    setSelectionBehavior(SelectRows);
+    setSelectionMode(SingleSelection);
+    setEditTriggers(NoEditTriggers);
+    setTabKeyNavigation(false);
+    setWordWrap(false);
+    verticalHeader()->hide();
+    verticalHeader()->setMinimumSectionSize(0);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+
+    QPalette colours = palette();
+    colours.setColor(QPalette::Highlight, QColor(255, 255, 204));
+    colours.setColor(QPalette::HighlightedText, QColor(255, 0, 0));
+    setPalette(colours);
+}
+
+void Grid::setColumns(std::vector<GridColumn> columns)
+{
+    m_model->replace(m_model->columns, std::move(columns));
+    m_announcedPlace.reset();
+    for (int place = 0; const GridColumn& column : m_model->columns) {
+        const int wanted = fontMetrics().horizontalAdvance(u'0') * column.width;
+        setColumnWidth(place++, std::max(wanted, fontMetrics().horizontalAdvance(column.title)) + 12);
+    }
+}
+
+void Grid::setRows(GridRows rows)
+{
+    m_model->replace(m_model->rows, std::move(rows));
+    m_announcedPlace.reset();
+}
+
+const GridRows& Grid::rows() const
+{
+    return m_model->rows;
+}
+
+void Grid::setCell(int row, int column, const QString& text)
+{
+    m_model->rows.at(row).cells[column] = text;
+    const QModelIndex cell = m_model->index(row, column);
+    emit m_model->dataChanged(cell, cell);
+}
+
+std::optional<int> Grid::selectedPlace() const
+{
+    const QItemSelection selection = selectionModel()->selection();
+    return selection.isEmpty() ? std::nullopt : std::optional(selection.front().top());
+}
+
+std::optional<int> Grid::key() const
+{
+    const auto place = selectedPlace();
+    return place ? std::optional(rows()[*place].key) : std::nullopt;
+}
+
+void Grid::selectPlace(std::optional<int> place)
+{
+    const QModelIndex cell = place ? m_model->index(*place, std::max(currentIndex().column(), 0)) : QModelIndex();
+    selectionModel()->setCurrentIndex(cell, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    if (cell.isValid())
+        scrollTo(cell);
+    m_announcedPlace = selectedPlace();
+}
+
+bool Grid::selectKey(std::optional<int> key)
+{
+    const auto found = std::ranges::find_if(rows(), [&](const GridRow& row) { return row.key == key; });
+    selectPlace(found == rows().end() ? std::nullopt : std::optional(int(found - rows().begin())));
+    return found != rows().end();
+}
+
+void Grid::announceSelection()
+{
+    const auto place = selectedPlace();
+    if (place && place != std::exchange(m_announcedPlace, place))
+        emit keyChosen(rows()[*place].key);
+}
+
+void Grid::mouseReleaseEvent(QMouseEvent* event)
+{
+    QTableView::mouseReleaseEvent(event);
+    announceSelection();
+}
+
+void Grid::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QTableView::mouseDoubleClickEvent(event);
+    if (const QModelIndex cell = indexAt(event->pos()); cell.isValid() && event->button() == Qt::LeftButton)
+        emit cellActivated(cell.row(), cell.column());
+}
+
+void Grid::keyPressEvent(QKeyEvent* event)
+{
+    const bool activates =
+        event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space;
+    if (activates && selectedPlace()) {
+        emit cellActivated(currentIndex().row(), currentIndex().column());
+        return;
+    }
+    QTableView::keyPressEvent(event);
+    announceSelection();
+}
+
+QItemSelectionModel::SelectionFlags Grid::selectionCommand(const QModelIndex& index, const QEvent* /*event*/) const
+{
+    // Neither Ctrl nor a click below the last row leaves the grid without its selected row.
+    return index.isValid() ? QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows
+                           : QItemSelectionModel::NoUpdate;
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/entries.h"
+
+#include <QTableView>
+
+#include <optional>
+
+struct GridColumn {
+    QString title;
+    int width = 12; ///< in characters; the last column takes what is left
+    Qt::Alignment alignment = Qt::AlignLeft;
+};
+
+/// A read-only table of rows, known by their keys, of which at most one is selected.
+///
+/// Its signals come once the click or key press is over, so that a handler may ask questions and refill the grid.
+/// Changes made by code emit nothing.
+class Grid : public QTableView {
+    Q_OBJECT
+
+public:
+    explicit Grid(QWidget* parent = nullptr);
+
+    void setColumns(std::vector<GridColumn> columns);
+
+    /// Replaces the rows; none is selected.
+    void setRows(GridRows rows);
+    const GridRows& rows() const;
+    void setCell(int row, int column, const QString& text);
+
+    /// The selected row: its place, and its key.
+    std::optional<int> selectedPlace() const;
+    std::optional<int> key() const;
+
+    /// Selects a row, or none, and brings it into view.
+    void selectPlace(std::optional<int> place);
+    /// The same for the first row with this key. Returns whether there is one.
+    bool selectKey(std::optional<int> key);
+
+signals:
+    /// The user has moved the selection to another row.
+    void keyChosen(int key);
+    /// A double click on a cell, or Enter or Space on the current one.
+    void cellActivated(int row, int column);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex& index, const QEvent* event) const override;
+
+private:
+    class Model;
+
+    void announceSelection();
+
+    Model* m_model;
+    std::optional<int> m_announcedPlace;
+};

@@ -1,0 +1,147 @@
+#include "platform/ui/Lists.h"
+
+#include <QAbstractButton>
+#include <QWheelEvent>
+
+#include <algorithm>
+
+KeyedComboBox::KeyedComboBox(QWidget* parent)
+    : QComboBox(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setMaxVisibleItems(20);
+    // Never measure every entry: a list can hold thousands.
+    setSizeAdjustPolicy(AdjustToMinimumContentsLengthWithIcon);
+    setMinimumContentsLength(22);
+}
+
+void KeyedComboBox::setEntries(const Entries& entries)
+{
+    const QSignalBlocker quiet(this);
+    clear();
+    for (const Entry& entry : entries)
+        addItem(entry.text, entry.key);
+    setCurrentIndex(-1);
+}
+
+std::optional<int> KeyedComboBox::key() const
+{
+    return currentIndex() < 0 ? std::nullopt : std::optional(currentData().toInt());
+}
+
+void KeyedComboBox::selectKey(std::optional<int> key)
+{
+    setCurrentIndex(key ? findData(*key) : -1);
+}
+
+void KeyedComboBox::wheelEvent(QWheelEvent* event)
+{
+    // A wheel that merely passes over the list must not change a record.
+    if (hasFocus())
+        QComboBox::wheelEvent(event);
+    else
+        event->ignore();
+}
+
+KeyedList::KeyedList(QWidget* parent)
+    : QListWidget(parent)
+{
+    setUniformItemSizes(true);
+    connect(this, &QListWidget::itemChanged, this, &KeyedList::ticksChanged);
+}
+
+void KeyedList::setEntries(const Entries& entries, Boxes boxes)
+{
+    const QSignalBlocker quiet(this);
+    clear();
+    for (const Entry& entry : entries) {
+        auto* item = new QListWidgetItem(entry.text);
+        item->setData(Qt::UserRole, entry.key);
+        if (boxes == WithBoxes)
+            item->setCheckState(Qt::Unchecked);
+        addItem(item);
+    }
+}
+
+std::optional<int> KeyedList::key() const
+{
+    const std::vector<int> keys = selectedKeys();
+    return keys.empty() ? std::nullopt : std::optional(keys.front());
+}
+
+void KeyedList::selectKey(std::optional<int> key)
+{
+    int row = count() - 1;
+    while (row >= 0 && keyOf(item(row)) != key)
+        --row;
+    setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+}
+
+std::vector<int> KeyedList::selectedKeys() const
+{
+    QModelIndexList rows = selectedIndexes();
+    std::ranges::sort(rows, {}, &QModelIndex::row);
+    std::vector<int> keys;
+    for (const QModelIndex& row : rows)
+        keys.push_back(keyOf(item(row.row())));
+    return keys;
+}
+
+std::vector<int> KeyedList::checkedKeys() const
+{
+    std::vector<int> keys;
+    for (int row = 0; row < count(); ++row) {
+        if (item(row)->checkState() == Qt::Checked)
+            keys.push_back(keyOf(item(row)));
+    }
+    return keys;
+}
+
+void KeyedList::setCheckedKeys(const std::vector<int>& keys)
+{
+    tick([wanted = QSet<int>(keys.begin(), keys.end())](int key) { return wanted.contains(key); });
+}
+
+void KeyedList::setAllChecked(bool checked)
+{
+    tick([checked](int) { return checked; });
+}
+
+void KeyedList::tick(const std::function<bool(int key)>& wanted)
+{
+    {
+        const QSignalBlocker quiet(this);
+        for (int row = 0; row < count(); ++row) {
+            if (item(row)->data(Qt::CheckStateRole).isValid())
+                item(row)->setCheckState(wanted(keyOf(item(row))) ? Qt::Checked : Qt::Unchecked);
+        }
+    }
+    emit ticksChanged();
+}
+
+RadioGroup::RadioGroup(QWidget* form, const QList<QAbstractButton*>& buttons)
+    : QButtonGroup(form)
+{
+    for (int number = 0; QAbstractButton * button : buttons)
+        addButton(button, number++);
+    connect(this, &QButtonGroup::idToggled, this, [this](int number, bool checked) {
+        if (checked)
+            emit chosen(number);
+    });
+}
+
+std::optional<int> RadioGroup::selected() const
+{
+    return checkedId() < 0 ? std::nullopt : std::optional(checkedId());
+}
+
+void RadioGroup::select(std::optional<int> number)
+{
+    if (QAbstractButton* wanted = number ? button(*number) : nullptr) {
+        wanted->setChecked(true);
+    } else if (QAbstractButton* current = checkedButton()) {
+        setExclusive(false);
+        current->setChecked(false);
+        setExclusive(true);
+    }
+}
