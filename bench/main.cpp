@@ -1,0 +1,137 @@
+// Usage: corbelune_bench FOLDER [case...]
+// Every measurement runs in a child process, so that it starts cold and its peak memory is its own.
+
+#include "bench.h"
+#include "platform/guard.h"
+#include "platform/text.h"
+
+#include <QApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+using namespace bench;
+
+namespace {
+
+constexpr char ChildOption[] = "--child";
+
+struct Figures {
+    double milliseconds = 0;
+    double peakMegabytes = 0;
+};
+
+const Case& caseNamed(const QString& name)
+{
+    const auto found = std::ranges::find(cases(), name, &Case::name);
+    if (found == cases().end())
+        throw Error(Error::InvalidArgument, "No such case: " + name);
+    return *found;
+}
+
+double peakMegabytes()
+{
+    const QByteArray status = readFile("/proc/self/status");
+    return std::atof(status.constData() + status.indexOf("VmHWM:") + 6) / 1024;
+}
+
+void runChild(const QString& name, const QString& role, const QString& folder, const QString& keptFolder)
+{
+    const Case& measured = caseNamed(name);
+    Run run(folder, keptFolder);
+    (role == "prepare" ? measured.prepare : role == "floor" ? measured.floor : measured.measure)(run);
+    std::printf("%f %f\n", run.milliseconds(), peakMegabytes());
+}
+
+class Runner {
+public:
+    Runner(const QString& folder, const Case& measured)
+        : m_folder(folder)
+        , m_case(measured)
+        , m_kept(joinPath(folder, "kept-XXXXXX"))
+    {
+    }
+
+    void report()
+    {
+        const Figures large = best("measure", Size::Large);
+        const double small = best("measure", Size::Small).milliseconds;
+        double floor = small;
+        if (m_case.floor)
+            floor = best("floor", Size::Large).milliseconds;
+        else if (m_case.floorSize != Size::Small)
+            floor = best("measure", m_case.floorSize).milliseconds;
+        std::printf("%s\t%.2f\t%.2f\t%.2f\t%.1f\t%.0f\n", qPrintable(m_case.name), large.milliseconds, floor,
+                    large.milliseconds / floor, large.milliseconds / small, large.peakMegabytes);
+        std::fflush(stdout);
+    }
+
+private:
+    QString cachedBase(Size size) const
+    {
+        QString path = joinPath(m_folder, QStringList{"example.mdb", "small.mdb", "large.mdb"}[int(size)]);
+        if (!QFileInfo::exists(path))
+            buildBase(path, Run(m_kept.path(), {}).session.Mot_De_Passe(), size);
+        return path;
+    }
+
+    Figures best(const QString& role, Size size)
+    {
+        const QString kept = m_kept.filePath(toText(int(size)));
+        if (QDir().mkdir(kept) && m_case.prepare)
+            once("prepare", size, kept);
+        Figures figures = once(role, size, kept);
+        for (int repeat = 1; repeat < m_case.repeats; ++repeat)
+            figures.milliseconds = std::min(figures.milliseconds, once(role, size, kept).milliseconds);
+        return figures;
+    }
+
+    Figures once(const QString& role, Size size, const QString& kept) const
+    {
+        const QTemporaryDir scratch(joinPath(m_folder, "run-XXXXXX"));
+        copyFile(cachedBase(size), scratch.filePath("Base.mdb"));
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(), {ChildOption, m_case.name, role, scratch.path(), kept});
+        if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
+            throw Error(Error::Internal, compose("The case %1 failed (%2).", m_case.name, role));
+        const QByteArrayList figures = child.readAllStandardOutput().trimmed().split(' ');
+        return {figures.value(0).toDouble(), figures.value(1).toDouble()};
+    }
+
+    QString m_folder;
+    const Case& m_case;
+    QTemporaryDir m_kept;
+};
+
+void runCases(const QString& folder, QStringList names)
+{
+    QDir().mkpath(folder);
+    if (names.isEmpty()) {
+        for (const Case& known : cases())
+            names += known.name;
+    }
+    std::puts("case\tms\tfloor_ms\tratio\tgrowth\tpeak_mb");
+    for (const QString& name : names)
+        Runner(folder, caseNamed(name)).report();
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_LOGGING_RULES", "default.warning=false");
+    const QApplication application(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    const auto error = attempt([&] {
+        if (arguments.value(0) == ChildOption)
+            runChild(arguments.value(1), arguments.value(2), arguments.value(3), arguments.value(4));
+        else
+            runCases(arguments.value(0, "bench-data"), arguments.mid(1));
+    });
+    if (error)
+        std::fprintf(stderr, "%s\n", error->what());
+    return error ? EXIT_FAILURE : EXIT_SUCCESS;
+}

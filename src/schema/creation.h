@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+class Base;
+
+/// The making of a base. Every row written here is dated `today`.
+namespace mCreation {
+
+/// Builds a complete base beside `chemin`, then puts it there. After a failure whatever was there is intact.
+void Base_Construction(const QString& chemin, const QString& motDePasse, QDate today, bool avecExemple);
+
+/// The eleven tables with the rows that every base holds: the general row, author 1 and the reference rows.
+void Creation_Tables(Base& base, QDate today);
+
+// The two tables that an older base may lack.
+void Creation_Table_Avancement(Base& base);
+void Creation_Table_Logiciel(Base& base, QDate today);
+
+// The reference rows, into empty tables. Their numbers are fixed: the upgrade relies on them.
+void Initialisation_Types_Actes(Base& base, QDate today);
+void Initialisation_Types_Registres(Base& base, QDate today);
+void Initialisation_Logiciels(Base& base, QDate today);
+
+/// One branch, from an archive service to its view ranges, into a base that has just been created.
+void Exemple_Creation(Base& base, QDate today);
+
+/// The author of the example. The reference rows bear that number even in a base that has no such author.
+inline constexpr int No_Auteur_Exemple = 2;
+
+} // namespace mCreation

@@ -1,0 +1,208 @@
+#include "engine/selection.h"
+#include "support/SessionTest.h"
+
+#include <sys/wait.h>
+
+#include <csignal>
+
+namespace {
+
+using namespace engine;
+using testing::ElementsAre;
+
+class DatabaseTest : public FolderTest {
+protected:
+    DatabaseTest()
+        : database(Database::create(writeFile("a.mdb", ""), "secret"))
+    {
+        database->createTable({"Gens",
+                               {{"NO", ColumnType::Integer},
+                                {"NOM", ColumnType::Text, 6},
+                                {"NOTE", ColumnType::Memo, 0, true},
+                                {"NB", ColumnType::Long},
+                                {"ACTIF", ColumnType::YesNo}},
+                               {{.name = "PK", .columns = {"NO"}, .primary = true},
+                                {.name = "IDX_NOM", .columns = {"NOM"}, .required = true, .unique = true}}});
+        database->insert("Gens", {{"NO", 1}, {"NOM", "Émile"}});
+    }
+
+    void reopen()
+    {
+        database.reset();
+        database = Database::open(path("a.mdb"), "secret");
+    }
+
+    qint64 count() { return Selection(*database, "Gens").count(); }
+
+    /// The exit status of a child process that runs `work`, or the signal that ended it.
+    static int inChild(const std::function<int()>& work)
+    {
+        const pid_t child = fork();
+        if (child == 0)
+            _exit(work());
+        int status = 0;
+        waitpid(child, &status, 0);
+        return WIFSIGNALED(status) ? WTERMSIG(status) : WEXITSTATUS(status);
+    }
+
+    std::unique_ptr<Database> database;
+};
+
+TEST_F(DatabaseTest, EnforcesEveryRuleStoredInTheFile)
+{
+    reopen();
+    const std::pair<Record, int> cases[] = {
+        {{{"NO", 1}, {"NOM", "Autre"}}, Error::DuplicateKey},
+        {{{"NO", 2}, {"NOM", "éMILE"}}, Error::DuplicateKey},
+        {{{"NOM", "Autre"}}, Error::NullRefused},
+        {{{"NO", 2}}, Error::NullRefused},
+        {{{"NO", 2}, {"NOM", ""}}, Error::EmptyTextRefused},
+        {{{"NO", 2}, {"NOM", "Sept..."}}, Error::TextTooLong},
+        {{{"NO", 32768}, {"NOM", "Autre"}}, Error::Overflow},
+        {{{"NO", 2}, {"NOM", "Autre"}, {"NB", qint64(1) << 31}}, Error::Overflow},
+        {{{"NO", "2"}, {"NOM", "Autre"}}, Error::TypeMismatch},
+        {{{"NO", 2}, {"NOM", "Autre"}, {"AGE", 3}}, Error::NoSuchItem},
+        {{{"NO", -32768}, {"NOM", "Emile"}, {"NOTE", ""}}, 0},
+        {{{"NO", 3}, {"NOM", "éééééé"}}, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(errorOf([&] { database->insert("Gens", c.first); }), c.second) << &c - cases;
+    EXPECT_EQ(errorOf([&] { Selection(*database, "Gens").update({{"NOM", "Sept..."}}); }), Error::TextTooLong);
+    EXPECT_EQ(count(), 3);
+}
+
+TEST_F(DatabaseTest, ChangesDefinitionsAndKeepsTheRows)
+{
+    database->addColumn("Gens", {"VU", ColumnType::YesNo});
+    database->renameColumn("Gens", "NOM", "PRENOM");
+    database->redefineColumn("Gens", {"PRENOM", ColumnType::Text, 30});
+    database->dropColumn("Gens", "NOTE");
+    database->renameIndex("Gens", "IDX_NOM", "IDX_PRENOM");
+    database->renameTable("Gens", "Types d'\"amis\"");
+    reopen();
+
+    EXPECT_THAT(database->tableNames(), ElementsAre("Types d'\"amis\""));
+    const TableDefinition table = database->table("Types d'\"amis\"");
+    EXPECT_EQ(table.column("PRENOM").size, 30);
+    EXPECT_THAT(table.index("IDX_PRENOM").columns, ElementsAre("PRENOM"));
+    const Record expected{{"NO", 1}, {"PRENOM", "Émile"}, {"NB", {}}, {"ACTIF", false}, {"VU", false}};
+    EXPECT_TRUE(Selection(*database, table.name).records().at(0) == expected);
+
+    const auto addNamesake = [&] { database->insert(table.name, {{"NO", 2}, {"PRENOM", "émile"}}); };
+    EXPECT_EQ(errorOf(addNamesake), Error::DuplicateKey);
+    database->dropIndex(table.name, "IDX_PRENOM");
+    EXPECT_EQ(errorOf(addNamesake), 0);
+    database->dropTable(table.name);
+    EXPECT_TRUE(database->tableNames().isEmpty());
+}
+
+TEST_F(DatabaseTest, RefusesDefinitionsThatTheRowsWouldBreak)
+{
+    database->insert("Gens", {{"NO", 2}, {"NOM", "Zoé"}});
+    const TableDefinition before = database->table("Gens");
+    EXPECT_EQ(errorOf([&] { database->addIndex("Gens", {.name = "I", .columns = {"NB"}, .required = true}); }),
+              Error::NullRefused);
+    EXPECT_EQ(errorOf([&] { database->addIndex("Gens", {.name = "I", .columns = {"ACTIF"}, .unique = true}); }),
+              Error::DuplicateKey);
+    EXPECT_EQ(errorOf([&] { database->redefineColumn("Gens", {"NOM", ColumnType::Text, 4}); }), Error::TextTooLong);
+    EXPECT_EQ(errorOf([&] { database->dropColumn("Gens", "NOM"); }), Error::ColumnIndexed);
+    EXPECT_EQ(errorOf([&] { database->addColumn("Gens", {"nom", ColumnType::Long}); }), Error::AlreadyExists);
+    EXPECT_EQ(errorOf([&] { database->createTable(before); }), Error::AlreadyExists);
+    EXPECT_TRUE(database->table("Gens") == before);
+}
+
+TEST_F(DatabaseTest, AFailedTransactionUndoesRowsAndDefinitions)
+{
+    database->transaction([&] {
+        database->insert("Gens", {{"NO", 2}, {"NOM", "Gardé"}});
+        errorOf([&] {
+            database->transaction([&] {
+                database->addColumn("Gens", {"AGE", ColumnType::Integer});
+                database->insert("Gens", {{"NO", 3}, {"NOM", "Perdu"}});
+                database->insert("Gens", {{"NO", 3}, {"NOM", "Double"}});
+            });
+        });
+    });
+    EXPECT_FALSE(database->table("Gens").findColumn("AGE"));
+    reopen();
+    EXPECT_EQ(count(), 2);
+}
+
+TEST_F(DatabaseTest, AFullDiscLosesOnlyTheTransaction)
+{
+    const auto addLongNote = [&] {
+        database->insert("Gens", {{"NO", 2}, {"NOM", "Long"}, {"NOTE", QString(200'000, u'x')}});
+    };
+    {
+        const FullDisc full(QFileInfo(path("a.mdb")).size());
+        EXPECT_THAT(errorOf([&] { database->transaction(addLongNote); }),
+                    testing::AnyOf(Error::DiscFull, Error::InputOutput));
+    }
+    EXPECT_EQ(count(), 1);
+    addLongNote();
+    reopen();
+    EXPECT_EQ(count(), 2);
+}
+
+TEST_F(DatabaseTest, AKilledTransactionLeavesNothing)
+{
+    database.reset();
+    EXPECT_EQ(inChild([&] {
+                  reopen();
+                  database->insert("Gens", {{"NO", 2}, {"NOM", "Gardé"}});
+                  // So small a cache that the transaction reaches the file before its end.
+                  database->connection().execute("PRAGMA cache_size = 5");
+                  database->transaction([&] {
+                      for (int no = 3; no < 500; ++no)
+                          database->insert("Gens", {{"NO", no}, {"NOM", toText(no)}, {"NOTE", QString(4000, u'x')}});
+                      raise(SIGKILL);
+                  });
+                  return 0;
+              }),
+              SIGKILL);
+    ASSERT_GT(QFileInfo(path("a.mdb")).size(), 1'000'000);
+    reopen();
+    EXPECT_EQ(count(), 2);
+    database.reset();
+    EXPECT_THAT(files(), ElementsAre("a.mdb"));
+}
+
+TEST_F(DatabaseTest, NobodyElseOpensOrReplacesABaseInUse)
+{
+    readFile(path("a.mdb")); // closing any descriptor of a file drops the ordinary locks of a process
+    const auto open = [&] { return errorOf([&] { Database::open(path("a.mdb"), "secret"); }); };
+    EXPECT_EQ(inChild(open), Error::InUse);
+    EXPECT_EQ(open(), Error::InUse);
+    EXPECT_EQ(errorOf([&] { copyBase(writeFile("b.mdb", "other"), path("a.mdb")); }), Error::InUse);
+    database.reset();
+    EXPECT_EQ(open(), 0);
+}
+
+TEST_F(DatabaseTest, TellsRefusalsApartAndLeavesTheFileUntouched)
+{
+    database.reset();
+    const QByteArray sound = readFile(path("a.mdb"));
+    EXPECT_FALSE(sound.contains("secret"));
+    EXPECT_EQ(errorOf([&] { Database::open(path("a.mdb"), "Secret"); }), Error::PasswordRefused);
+    EXPECT_EQ(errorOf([&] { Database::open(path("none.mdb"), "secret"); }), Error::FileNotFound);
+
+    for (const QByteArray& content :
+         {QByteArray(), QByteArray("Bonjour"), sound.left(5000), sound.left(100) + QByteArray(30000, 'x')}) {
+        const QString other = writeFile("b.mdb", content);
+        EXPECT_EQ(errorOf([&] { Database::open(other, "secret"); }), Error::NotABase);
+        EXPECT_EQ(readFile(other), content);
+    }
+    EXPECT_THAT(files(), ElementsAre("a.mdb", "b.mdb"));
+}
+
+TEST_F(DatabaseTest, ACompactCopyIsSmallerAndKeepsThePassword)
+{
+    database->insert("Gens", {{"NO", 2}, {"NOM", "Long"}, {"NOTE", QString(200'000, u'x')}});
+    Selection(*database, "Gens", Column("Gens", "NO") == 2).remove();
+    database->compactInto(writeFile("b.mdb", ""));
+    EXPECT_LT(QFileInfo(path("b.mdb")).size(), QFileInfo(path("a.mdb")).size() / 4);
+    database = Database::open(path("b.mdb"), "secret");
+    EXPECT_EQ(count(), 1);
+}
+
+} // namespace

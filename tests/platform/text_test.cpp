@@ -1,0 +1,102 @@
+#include "platform/ansi.h"
+#include "support/SessionTest.h"
+
+namespace {
+
+using testing::ElementsAre;
+
+TEST(French, ReadsWholeNumbers)
+{
+    const std::pair<QString, std::optional<int>> cases[] = {
+        {"1700", 1700},   {" -12 ", -12},     {"+3", 3},     {"2,5", 2}, {"3,5", 4},    {"1e2", 100},
+        {"32767", 32767}, {"-32768", -32768}, {"32768", {}}, {"", {}},   {" ", {}},     {"1.5", {}},
+        {"12a", {}},      {"1 700", {}},      {"-", {}},     {"e", {}},  {"1e999", {}}, {"٣", {}},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(french::parseInteger(text), expected) << text;
+    EXPECT_EQ(french::formatNumber(*french::parseNumber(u"12,5") + 1700), "1712,5");
+}
+
+TEST(French, ReadsAndWritesDates)
+{
+    const std::pair<QString, QString> cases[] = {
+        {"4/3/2012", "04/03/2012"},
+        {"22/09/1792 8:05", "22/09/1792 08:05:00"},
+        {" 1/1/2000 23:59:58 ", "01/01/2000 23:59:58"},
+        {"29/02/1800", ""},
+        {"4/3/12", ""},
+        {"2012-03-04", ""},
+        {"4/3/2012 25:00", ""},
+        {"4/3/2012 8:05:", ""},
+        {"4/3", ""},
+        {"", ""},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(toText(french::parseDate(text)), expected) << text;
+}
+
+TEST(Text, ComposesInOnePass)
+{
+    EXPECT_EQ(compose("%1 et %2%3", "50%2", 7, std::optional<int>()), "50%2 et 7");
+}
+
+TEST(Text, SortsAccentedLettersWithPlainOnes)
+{
+    QStringList names{"Zuani", "Œuilly", "Odars", "évry", "Ogy", "Evry", "Eze", "Ÿ"};
+    std::ranges::sort(names, nameBefore);
+    EXPECT_THAT(names, ElementsAre("Evry", "évry", "Eze", "Odars", "Œuilly", "Ogy", "Ÿ", "Zuani"));
+    EXPECT_EQ(compareNames(u"cœur ÿ été", u"CŒUR Ÿ ÉTÉ"), 0);
+    EXPECT_NE(compareNames(u"cœur", u"coeur"), 0);
+}
+
+TEST(Ansi, ConvertsEveryByteAndReplacesTheRest)
+{
+    QByteArray all;
+    for (int byte = 0; byte < 256; ++byte)
+        all += char(byte);
+    EXPECT_EQ(ansi::encode(ansi::decode(all)), all);
+    EXPECT_EQ(ansi::encode(u"é œ € ł 𝄞"), "\xE9 \x9C \x80 ? ?");
+}
+
+TEST(Ansi, ReadsAnyLineEnd)
+{
+    ansi::LineReader reader("un\r\n\r\ndeux\ntrois\rquatre");
+    QStringList lines;
+    while (const auto line = reader.next())
+        lines += *line;
+    EXPECT_THAT(lines, ElementsAre("un", "", "deux", "trois", "quatre"));
+}
+
+using Files = FolderTest;
+
+TEST_F(Files, AreReplacedWholeOrNotAtAll)
+{
+    const QString target = writeFile("liste.csv", "avant");
+    const auto rewrite = [&] {
+        ansi::TextWriter file(target);
+        file.writeLine("après");
+        file.commit();
+    };
+    {
+        const FullDisc full(3);
+        EXPECT_EQ(errorOf(rewrite), Error::DiscFull);
+    }
+    EXPECT_EQ(readFile(target), "avant");
+    rewrite();
+    EXPECT_EQ(readFile(target), "apr\xE8s\r\n");
+    EXPECT_THAT(files(), ElementsAre("liste.csv"));
+    EXPECT_EQ(errorOf([&] { FileWriter file(path("absent/liste.csv")); }), Error::FileNotFound);
+}
+
+TEST_F(Files, AnAppendedExtensionDoesNotOverwriteUnasked)
+{
+    ScriptedUser user;
+    writeFile("v1.2.csv", "");
+    user.expectFile("", path("v1.2"));
+    user.expectQuestion("existe déjà", Answer::No);
+    EXPECT_EQ(user.chooseFileToSave({.extension = ".csv"}), std::nullopt);
+    user.expectFile("", path("v1.3"));
+    EXPECT_EQ(user.chooseFileToSave({.extension = ".csv"}), path("v1.3.csv"));
+}
+
+} // namespace

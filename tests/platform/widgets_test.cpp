@@ -1,0 +1,127 @@
+#include "platform/ui/ChangeMarks.h"
+#include "platform/ui/DesktopUser.h"
+#include "platform/ui/Fields.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/Lists.h"
+#include "platform/ui/Window.h"
+#include "support/Driver.h"
+#include "support/ScriptedUser.h"
+
+#include <QMessageBox>
+
+namespace {
+
+using testing::ElementsAre;
+
+class Sample : public Dialog {
+public:
+    explicit Sample(User& user)
+        : Dialog(user, nullptr)
+    {
+        prepareForm(this);
+        Touche_Entree(this, enterMovesOn);
+        onClick(button, [] { throw Error(Error::FileNotFound, "Fichier introuvable"); });
+    }
+
+    template <class Control>
+    Control* place(const char* name)
+    {
+        auto* control = new Control(this);
+        control->setObjectName(name);
+        layout.addWidget(control);
+        return control;
+    }
+
+    bool enterMovesOn = true;
+    QVBoxLayout layout{this};
+    TextField* year = place<TextField>("year");
+    NoteField* note = place<NoteField>("note");
+    KeyedComboBox* type = place<KeyedComboBox>("type");
+    QPushButton* button = place<QPushButton>("button");
+    Grid* grid = place<Grid>("grid");
+};
+
+class Widgets : public testing::Test {
+protected:
+    ScriptedUser user;
+    Sample form{user};
+    Driver driver{form};
+};
+
+TEST_F(Widgets, EnterMovesOnAndPressesOnlyTheFocusedButton)
+{
+    driver.type("year", "1700\nune note\n\n");
+    EXPECT_EQ(driver.text("note"), "une note");
+    user.expectMessage("< Erreur n°53>\n<Fichier introuvable>\nAttention, ce traitement va être abandonné !");
+    driver.typeKeys("\n");
+
+    form.enterMovesOn = false;
+    driver.type("year", "\n");
+    driver.type("note", "un\u00A0\ndeux");
+    EXPECT_EQ(driver.text("note"), "un\u00A0\ndeux");
+}
+
+TEST_F(Widgets, AFieldIsSelectedByAClickAndNotLeftForAMessageBox)
+{
+    int leavings = 0;
+    form.year->setText(QString(40'000, u'7'));
+    form.note->setFocus();
+    QObject::connect(form.year, &TextField::left, [&] { ++leavings; });
+    driver.click("year");
+    EXPECT_EQ(form.year->selectionLength(), 40'000);
+
+    Driver::inDialog([] { DesktopUser().confirm("<b>Vraiment ?</b>"); },
+                     [](Driver& box) {
+                         const auto& shown = static_cast<QMessageBox&>(box.window());
+                         EXPECT_EQ(shown.textFormat(), Qt::PlainText);
+                         EXPECT_EQ(shown.button(QMessageBox::Yes)->text(), "&Oui");
+                     });
+    EXPECT_EQ(leavings, 0);
+    driver.press(Qt::Key_Tab);
+    EXPECT_EQ(leavings, 1);
+}
+
+TEST_F(Widgets, AChoiceAmongEqualTextsGivesItsOwnKey)
+{
+    std::optional<int> key;
+    Driver::inDialog(
+        [&] {
+            key = DesktopUser().choose("Choix", "Lequel ?", {{7, "Même"}, {9, "Même"}});
+        },
+        [](Driver& dialog) {
+            dialog.press(Qt::Key_Down);
+            dialog.press(Qt::Key_Return);
+        });
+    EXPECT_EQ(key, 9);
+}
+
+TEST_F(Widgets, FillingIsQuietButAWrittenValueMarks)
+{
+    ChangeMarks marks;
+    marks.watch(form.type, form.button);
+    form.type->setEntries({{4, "Mariages"}, {7, "Décès"}});
+    EXPECT_EQ(form.type->key(), std::nullopt);
+    EXPECT_FALSE(driver.isRed("button"));
+    form.type->selectKey(7);
+    EXPECT_TRUE(driver.isRed("button"));
+    marks.showUnmarked([&] { form.type->selectKey(4); });
+    EXPECT_FALSE(driver.isRed("button"));
+}
+
+TEST_F(Widgets, AGridMayBeRefilledByItsOwnClick)
+{
+    std::vector<int> chosen;
+    form.grid->setColumns({{"Nom"}});
+    form.grid->setRows({{1, {"un"}}, {2, {"deux"}}});
+    QObject::connect(form.grid, &Grid::keyChosen, [&](int key) {
+        chosen.push_back(key);
+        form.grid->setRows({{2, {"deux"}}, {3, {"trois"}}, {1, {"un"}}});
+        form.grid->selectKey(key);
+    });
+    driver.clickCell("grid", 1);
+    driver.clickCell("grid", 0);
+    driver.press(Qt::Key_Down);
+    EXPECT_THAT(chosen, ElementsAre(2, 3));
+}
+
+} // namespace

@@ -1,0 +1,107 @@
+#include "support/ScriptedUser.h"
+
+ScriptedUser::~ScriptedUser()
+{
+    verify();
+}
+
+void ScriptedUser::verify()
+{
+    for (const Step& step : std::exchange(m_script, {}))
+        ADD_FAILURE() << "Expected " << step.kind << " never came: " << step.text;
+}
+
+ScriptedUser::Step ScriptedUser::next(const QString& kind, const QString& text)
+{
+    if (m_script.empty()) {
+        ADD_FAILURE() << "Unexpected " << kind << ": " << text;
+        return {};
+    }
+    Step step = m_script.front();
+    m_script.pop_front();
+    if (step.kind == kind && text.contains(step.text))
+        return step;
+    ADD_FAILURE() << "Expected " << step.kind << ": " << step.text << "\nbut got " << kind << ": " << text;
+    return {};
+}
+
+void ScriptedUser::expectMessage(const QString& text)
+{
+    m_script.push_back({"message", text});
+}
+
+void ScriptedUser::expectQuestion(const QString& text, Answer answer)
+{
+    m_script.push_back({.kind = "question", .text = text, .picked = int(answer)});
+}
+
+void ScriptedUser::expectInput(const QString& prompt, const std::optional<QString>& answer)
+{
+    m_script.push_back({"input", prompt, answer});
+}
+
+void ScriptedUser::expectChoice(const QString& prompt, std::optional<int> key)
+{
+    m_script.push_back({.kind = "choice", .text = prompt, .picked = key});
+}
+
+void ScriptedUser::expectFile(const QString& title, const std::optional<QString>& path)
+{
+    m_script.push_back({"file dialog", title, path});
+}
+
+void ScriptedUser::show(const Message& message)
+{
+    lastMessage = message;
+    next("message", message.text);
+}
+
+Answer ScriptedUser::ask(const Question& question)
+{
+    lastQuestion = question;
+    return Answer(next("question", question.text).picked.value_or(int(Answer::No)));
+}
+
+std::optional<QString> ScriptedUser::input(const QString& /*title*/, const QString& prompt, const QString& /*proposed*/)
+{
+    return next("input", prompt).typed;
+}
+
+std::optional<int> ScriptedUser::choose(const QString& /*title*/, const QString& prompt, const Entries& entries)
+{
+    lastChoices = entries;
+    return next("choice", prompt).picked;
+}
+
+std::optional<QString> ScriptedUser::chooseFolder(const QString& title, const QString& folder)
+{
+    return chooseFileToOpen({.title = title, .folder = folder});
+}
+
+std::optional<QString> ScriptedUser::chooseFileToOpen(const FileRequest& request)
+{
+    lastFileRequest = request;
+    return next("file dialog", request.title).typed;
+}
+
+std::optional<QString> ScriptedUser::promptFileToSave(const FileRequest& request)
+{
+    return chooseFileToOpen(request);
+}
+
+bool ScriptedUser::openUrl(const QUrl& url)
+{
+    opened += url.isLocalFile() ? url.toLocalFile() : url.toString();
+    return desktopWorks;
+}
+
+bool ScriptedUser::startProgram(const QString& path)
+{
+    opened += path;
+    return desktopWorks;
+}
+
+void ScriptedUser::startProgress(const QString& /*title*/, const QString& action, qint64 /*total*/)
+{
+    progressActions += action;
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "platform/user.h"
+#include "support/printers.h"
+
+#include <QUrl>
+
+#include <deque>
+
+/// A user who expects certain prompts, in order, and answers them. Any other prompt fails the test, and so does an
+/// expected one that never comes. An expected text need only be part of the prompt's text.
+class ScriptedUser : public User {
+public:
+    ~ScriptedUser() override;
+
+    void expectMessage(const QString& text);
+    void expectQuestion(const QString& text, Answer answer);
+    // No answer stands for a cancelled dialog. File and folder dialogs are known by their title.
+    void expectInput(const QString& prompt, const std::optional<QString>& answer);
+    void expectChoice(const QString& prompt, std::optional<int> key);
+    void expectFile(const QString& title, const std::optional<QString>& path);
+
+    /// Fails the test unless every expected prompt has come.
+    void verify();
+
+    // What has been seen, for a closer look.
+    Message lastMessage;
+    Question lastQuestion;
+    FileRequest lastFileRequest;
+    Entries lastChoices;
+    QStringList opened; ///< addresses, paths of files and of programs
+    QStringList progressActions;
+    bool desktopWorks = true;
+
+    void show(const Message& message) override;
+    Answer ask(const Question& question) override;
+    std::optional<QString> input(const QString& title, const QString& prompt, const QString& proposed) override;
+    std::optional<int> choose(const QString& title, const QString& prompt, const Entries& entries) override;
+    std::optional<QString> chooseFolder(const QString& title, const QString& folder) override;
+    std::optional<QString> chooseFileToOpen(const FileRequest& request) override;
+    bool openUrl(const QUrl& url) override;
+    bool startProgram(const QString& path) override;
+
+protected:
+    std::optional<QString> promptFileToSave(const FileRequest& request) override;
+    void startProgress(const QString& title, const QString& action, qint64 total) override;
+
+private:
+    struct Step {
+        QString kind;
+        QString text;
+        std::optional<QString> typed;
+        std::optional<int> picked;
+    };
+
+    Step next(const QString& kind, const QString& text);
+
+    std::deque<Step> m_script;
+};
