@@ -18,9 +18,14 @@ Base& Session::base() const
     return *Base_Donnees;
 }
 
+QString Session::Chemin_Base() const
+{
+    return Base_Donnees ? QDir::toNativeSeparators(Base_Donnees->database().path()) : QString();
+}
+
 QString Session::Nom_Base() const
 {
-    return Base_Donnees ? QFileInfo(Base_Donnees->database().path()).fileName() : QString();
+    return QFileInfo(Chemin_Base()).fileName();
 }
 
 QString Session::Mot_De_Passe() const
@@ -35,7 +40,7 @@ void Session::attach(std::unique_ptr<Base> base)
         throw Error(Error::NoSuchRow, "La base ne contient aucun auteur.");
 
     Base_Donnees = std::move(base);
-    Dossier_Base = QDir::toNativeSeparators(QFileInfo(Base_Donnees->database().path()).absolutePath());
+    Dossier_Base = QDir::toNativeSeparators(QFileInfo(Chemin_Base()).absolutePath());
     No_Auteur_Courant = No_Auteur_Affiche = author->NO_AUTEUR;
     No_Type_Registre_Courant = 0;
     position = {};

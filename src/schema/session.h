@@ -39,7 +39,8 @@ public:
     /// The open base; an Error when there is none.
     Base& base() const;
 
-    /// The file name of the open base; empty when there is none.
+    /// The full path and the file name of the open base; empty when there is none.
+    QString Chemin_Base() const;
     QString Nom_Base() const;
 
     /// The password that guards every base: a built-in default that a setting overrides.
@@ -72,6 +73,21 @@ public:
             row.NO_ADMIN = row.NO_AUTEUR == No_Auteur_Courant ? 0 : No_Auteur_Courant;
         else
             row.NO_AUTEUR = No_Auteur_Courant;
+    }
+
+    /// Stamps a row and stores it: as a new row, under the next key, when its key is 0. Returns the key.
+    template <class Row>
+    int store(engine::Table<Row>& table, Row row, int Row::*key) const
+    {
+        if (row.*key == 0) {
+            row.*key = table.nextKey();
+            stampNew(row);
+            table.insert(row);
+        } else {
+            stampChanged(row);
+            table.update(row);
+        }
+        return row.*key;
     }
 
 private:

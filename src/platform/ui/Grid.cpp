@@ -93,6 +93,8 @@ Grid::Grid(QWidget* parent)
 
 void Grid::setColumns(std::vector<GridColumn> columns)
 {
+    if (columns == m_model->columns)
+        return;
     m_model->replace(m_model->columns, std::move(columns));
     m_announcedPlace.reset();
     for (int place = 0; const GridColumn& column : m_model->columns) {

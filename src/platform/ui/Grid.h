@@ -10,6 +10,8 @@ struct GridColumn {
     QString title;
     int width = 12; ///< in characters; the last column takes what is left
     Qt::Alignment alignment = Qt::AlignLeft;
+
+    friend bool operator==(const GridColumn&, const GridColumn&) = default;
 };
 
 /// A read-only table of rows, known by their keys, of which at most one is selected.
@@ -22,6 +24,7 @@ class Grid : public QTableView {
 public:
     explicit Grid(QWidget* parent = nullptr);
 
+    /// The same columns again keep the widths that the user has given them.
     void setColumns(std::vector<GridColumn> columns);
 
     /// Replaces the rows; none is selected.

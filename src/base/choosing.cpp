@@ -1,0 +1,53 @@
+#include "base/choosing.h"
+
+#include "base/opening.h"
+#include "platform/guard.h"
+#include "platform/text.h"
+#include "schema/creation.h"
+#include "schema/system.h"
+
+#include <QFileInfo>
+
+std::optional<QString> Base_Creation(Session& session)
+{
+    User& user = session.user;
+    if (!user.confirm("Voulez-vous vraiment créer une nouvelle base ?\nAttention, si vous utilisez le même nom qu'une "
+                      "base existante, elle sera définitivement effacée.",
+                      "Création d'une nouvelle base"))
+        return std::nullopt;
+    auto chemin = user.chooseFileToSave({.title = "Création de la base",
+                                         .filter = "Corbelune (*.mdb)",
+                                         .folder = session.Dossier_Base,
+                                         .name = "Base_Corbelune.mdb",
+                                         .extension = Extension_Base,
+                                         .confirmOverwrite = false});
+    if (!chemin)
+        return std::nullopt;
+
+    const auto [dossier, nom] = mCorbelune::Chemin_Decoupage(*chemin);
+    session.Dossier_Base = dossier;
+    if (QFileInfo::exists(*chemin)) {
+        if (!user.confirm(
+                compose("La base de données \"%1\" existe déjà dans le répertoire %2.\nVoulez-vous la remplacer ?", nom,
+                        dossier)))
+            return std::nullopt;
+        if (const auto held = attempt([&] { const engine::FileLock lock(*chemin); })) {
+            user.fail(held->text());
+            return std::nullopt;
+        }
+    }
+
+    const Busy busy(user);
+    const bool withExample = user.confirm(compose("Voulez-vous initialiser la base : \"%1\" avec un exemple ?", nom),
+                                          "Initialisation de la base");
+    mCreation::Base_Construction(*chemin, session.Mot_De_Passe(), session.clock.today(), withExample);
+    return chemin;
+}
+
+std::optional<QString> Base_Choix(Session& session)
+{
+    return session.user.chooseFileToOpen({.title = "Ouvrir une base d'indexation des archives",
+                                          .filter = "Corb (*.mdb)",
+                                          .folder = session.Dossier_Base,
+                                          .extension = Extension_Base});
+}

@@ -1,0 +1,63 @@
+#include "base/copies.h"
+
+#include "base/opening.h"
+#include "platform/guard.h"
+#include "platform/text.h"
+#include "schema/system.h"
+
+#include <QFileInfo>
+
+bool Sauvegarde_Question(User& user, const QString& chemin)
+{
+    return user.confirm(compose("Voulez-vous faire la sauvegarde de la base : \"%1\" ?", QFileInfo(chemin).fileName()));
+}
+
+bool Base_Sauvegarde(Session& session, const QString& chemin)
+{
+    const QFileInfo base(chemin);
+    const DateTime now = session.clock.now();
+    const auto copy = session.user.chooseFileToSave(
+        {.title = "Sauvegarde de la base Corbelune",
+         .filter = "Corbelune (*.mdb)",
+         .folder = session.options.Dossier_Sauvegarde,
+         .name = compose("%1 (Sauvegarde du %2 %3).mdb", base.completeBaseName(), now.date().toString(Qt::ISODate),
+                         now.time().toString("HH'h'mm")),
+         .extension = Extension_Base});
+    if (!copy)
+        return false;
+
+    const bool copied = guarded(session.user, [&] {
+        const Busy busy(session.user);
+        engine::copyBase(chemin, *copy);
+    });
+    if (copied) {
+        const auto [dossier, fichier] = mCorbelune::Chemin_Decoupage(*copy);
+        session.user.inform(compose("Le fichier : \"%1\" a été sauvegardé :\n- Dossier : %2\n- Fichier : %3",
+                                    base.fileName(), dossier, fichier));
+    }
+    return copied;
+}
+
+QString Compactage_Ancien_Fichier(const QString& chemin)
+{
+    return chemin.chopped(3) + "bak";
+}
+
+bool Compactage_Accord(User& user, const QString& chemin)
+{
+    const QFileInfo former(Compactage_Ancien_Fichier(chemin));
+    return !former.exists()
+        || user.ask({.text = compose("Acceptez-vous de supprimer l'ancien fichier : \"%1\" créé le %2",
+                                     former.fileName(), former.lastModified().date()),
+                     .byDefault = Answer::No})
+        == Answer::Yes;
+}
+
+void Base_Compactage(const QString& chemin, const QString& motDePasse)
+{
+    WorkFile compact(chemin);
+    engine::Database::open(chemin, motDePasse)->compactInto(compact.path());
+    // A copy, not a rename: the base's name must never lead nowhere.
+    engine::copyBase(chemin, Compactage_Ancien_Fichier(chemin));
+    engine::moveBaseIntoPlace(compact);
+}

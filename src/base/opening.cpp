@@ -1,0 +1,116 @@
+#include "base/opening.h"
+
+#include "base/copies.h"
+#include "platform/guard.h"
+#include "platform/text.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+constexpr char Title[] = "Ouverture de la base";
+constexpr char Fonctions[] = "Fonctions";
+constexpr char Donnees[] = "Données";
+constexpr int MostRecent = 5;
+
+/// Whether the system refuses to say if a file is there, as when its folder may not be read.
+bool isUnreachable(const QFileInfo& file)
+{
+    const QFileInfo folder(file.absolutePath());
+    return folder.isDir() && !folder.isExecutable();
+}
+
+Ouverture report(User& user, const Error& error)
+{
+    if (error.number() == Error::NotABase || error.number() == Error::PasswordRefused) {
+        user.fail(error.text(), Title);
+        return Ouverture::Fatale;
+    }
+    Erreur_Traitement(user, error);
+    return Ouverture::Abandonnee;
+}
+
+} // namespace
+
+Ouverture Base_Ouverture(Session& session, const QString& chemin)
+{
+    const QFileInfo file(chemin);
+    if (!chemin.endsWith(Extension_Base, Qt::CaseInsensitive)) {
+        session.user.fail(engine::notABaseError(chemin).text(), Title);
+        return Ouverture::Abandonnee;
+    }
+    if (isUnreachable(file)) {
+        session.user.warn(compose("La base de données %1 ne peut pas être ouverte...\n%2", file.fileName(),
+                                  fileError(chemin, EACCES).text()),
+                          Title);
+        return Ouverture::Fatale;
+    }
+    if (!file.isFile())
+        return Ouverture::Abandonnee;
+
+    const auto error = attempt([&] {
+        auto base = std::make_unique<Base>(engine::Database::open(chemin, session.Mot_De_Passe()));
+        session.attach(std::move(base));
+    });
+    return error ? report(session.user, *error) : Ouverture::Reussie;
+}
+
+Niveau Position_Restauration(Session& session)
+{
+    const Base& base = session.base();
+    const Options& options = session.options;
+    Position wanted;
+    const int tab = session.settings.number(Fonctions, "DemarrageNoOnglet", 0, 1, Nb_Onglets);
+    if (options.Option_DemarrageMemorise && tab != 0)
+        wanted = Position_De(base, Niveau(tab), session.settings.number(Fonctions, "DemarrageNoTable", 0));
+
+    // The remembered archives prevail over the reference ones, but the reference commune over the remembered one.
+    if (!options.Option_Archives.isEmpty() && !base.Table_Archives.isEmpty()) {
+        const auto archives = base.Table_Archives.seek(IDX_ARCHIVE_CODE, options.Option_Archives);
+        const auto commune = base.Table_Communes.seek(IDX_COMMUNE_CODE_INSSE, options.Option_Commune);
+        if (!archives || wanted.No_Archives_Courant == 0)
+            wanted.No_Archives_Courant = archives ? archives->NO_ARCHIVES : 0;
+        wanted.No_Commune_Courant = archives && commune ? commune->NO_COMMUNE : 0;
+    }
+
+    session.position = wanted;
+    int deepest = Nb_Onglets;
+    while (deepest > 1 && wanted[Niveau(deepest)] == 0)
+        --deepest;
+    return Niveau(deepest);
+}
+
+void Base_Fermeture(Session& session, Niveau Onglet_Affiche, bool Sans_Sauvegarde)
+{
+    if (session.options.Option_DemarrageMemorise) {
+        session.settings.setNumber(Fonctions, "DemarrageNoOnglet", int(Onglet_Affiche));
+        session.settings.setNumber(Fonctions, "DemarrageNoTable", session.position[Onglet_Affiche]);
+    }
+    const QString chemin = session.Chemin_Base();
+    session.detach();
+
+    QStringList recent = Bases_Recentes(session);
+    recent.removeIf([&](const QString& other) { return isSameFile(other, chemin); });
+    Bases_Recentes_Ecriture(session, QStringList{chemin} + recent);
+
+    if (!Sans_Sauvegarde && session.options.Option_Sauvegarde && Sauvegarde_Question(session.user, chemin))
+        Base_Sauvegarde(session, chemin);
+}
+
+QStringList Bases_Recentes(const Session& session)
+{
+    QStringList paths;
+    for (int place = 0; place < session.options.Option_Fichiers_Connus; ++place) {
+        if (const QString path = session.settings.text(Donnees, compose("Fichier%1", place)); QFileInfo(path).isFile())
+            paths += path;
+    }
+    return paths;
+}
+
+void Bases_Recentes_Ecriture(Session& session, const QStringList& chemins)
+{
+    const QStringList kept = chemins.mid(0, session.options.Option_Fichiers_Connus);
+    for (int place = 0; place < MostRecent; ++place)
+        session.settings.setText(Donnees, compose("Fichier%1", place), kept.value(place));
+}

@@ -1,0 +1,30 @@
+#include "hierarchy/checks.h"
+
+#include "platform/text.h"
+#include "schema/summary.h"
+
+namespace hierarchy {
+
+Verdict Textes_Controle(std::initializer_list<TexteSaisi> textes, const QString& titre)
+{
+    for (const auto& [texte, field, taille, tropLong, absent] : textes) {
+        if (absent && texte.trimmed().isEmpty())
+            return Refusal{absent, field, titre};
+        if (texte.size() > taille)
+            return Refusal{compose("%1\n%2...", tropLong, texte.left(taille)), field, titre};
+    }
+    return std::nullopt;
+}
+
+bool Suppression_Accord(Session& session, Niveau niveau, int key, const QString& objet, const QStringList& restants)
+{
+    if (const qint64 count = Nb_Enfants(session.base(), niveau, key)) {
+        session.user.warn(compose("Pour %1, il reste %2.\nLa suppression n'est pas possible.", objet,
+                                  counted(count, {}, restants[0], restants[1])));
+        return false;
+    }
+    return session.user.confirm(
+        compose("Voulez-vous supprimer %1 : \"%2\" ?", objet, Resume_Ligne(session.base(), niveau, key)));
+}
+
+} // namespace hierarchy

@@ -1,0 +1,71 @@
+#include "platform/download.h"
+
+#include "platform/files.h"
+
+#include <QEventLoop>
+#include <QHostAddress>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTimer>
+
+namespace {
+
+constexpr std::chrono::seconds TimeLimit{5};
+constexpr qint64 SizeLimit = 256 * 1024;
+
+bool isTrusted(const QUrl& url)
+{
+    return url.scheme() == u"https"
+        || (url.scheme() == u"http" && (url.host() == u"localhost" || QHostAddress(url.host()).isLoopback()));
+}
+
+Download outcomeOf(QNetworkReply::NetworkError error)
+{
+    switch (error) {
+    case QNetworkReply::NoError:
+        return Download::Done;
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+        return Download::Unreachable;
+    case QNetworkReply::UnknownNetworkError:
+        return Download::Unknown;
+    default:
+        return Download::Failed;
+    }
+}
+
+} // namespace
+
+Download download(const QString& address, const QString& path)
+{
+    const QUrl url(address);
+    if (!isTrusted(url))
+        return Download::Failed;
+
+    QNetworkAccessManager network;
+    const std::unique_ptr<QNetworkReply> reply(network.get(QNetworkRequest(url)));
+    reply->setReadBufferSize(SizeLimit + 1);
+    const auto tooLarge = [&] { return reply->bytesAvailable() > SizeLimit; };
+
+    QEventLoop wait;
+    QObject::connect(reply.get(), &QNetworkReply::finished, &wait, &QEventLoop::quit);
+    QObject::connect(reply.get(), &QNetworkReply::readyRead, &wait, [&] {
+        if (tooLarge())
+            wait.quit();
+    });
+    QTimer::singleShot(TimeLimit, &wait, &QEventLoop::quit);
+    wait.exec(QEventLoop::ExcludeUserInputEvents);
+
+    if (tooLarge())
+        return Download::TooLarge;
+    const Download outcome = reply->isFinished() ? outcomeOf(reply->error()) : Download::Unreachable;
+    if (outcome == Download::Done) {
+        FileWriter file(path);
+        file.write(reply->readAll());
+        file.commit(Durability::Cached);
+    }
+    return outcome;
+}

@@ -1,0 +1,150 @@
+// The part of the main window that says which entry or button runs which command.
+
+#include "base/choosing.h"
+#include "base/opening.h"
+#include "base/version_check.h"
+#include "hierarchy/branches.h"
+#include "hierarchy/collections.h"
+#include "platform/product.h"
+#include "platform/text.h"
+#include "schema/ui/Onglet.h"
+#include "shell/ui/fCorbelune.h"
+#include "shell/ui/fOptions.h"
+
+#include <QMenuBar>
+#include <QPushButton>
+
+namespace {
+
+constexpr int Nb_Fichiers_Recents = 3;
+
+/// Adds a menu to the menu bar, or to another menu.
+template <class Parent>
+QMenu* addMenu(Parent* parent, const char* name, const char* caption)
+{
+    QMenu* menu = parent->addMenu(caption);
+    menu->setObjectName(name);
+    return menu;
+}
+
+QAction* addEntry(QMenu* menu, const QString& name, const QString& caption)
+{
+    QAction* entry = menu->addAction(caption);
+    entry->setObjectName(name);
+    return entry;
+}
+
+} // namespace
+
+QAction* fCorbelune::addCommand(QMenu* menu, const QString& name, const QString& caption, const Command& command)
+{
+    QAction* entry = addEntry(menu, name, caption);
+    onClick(entry, [this, command] { Commande(command); });
+    return entry;
+}
+
+void fCorbelune::addButton(Niveau niveau, const QString& name, const QString& caption, const QString& toolTip,
+                           const Command& command)
+{
+    onClick(onglet(niveau).addCommand(name, caption, toolTip), [this, command] { Commande(command); });
+}
+
+void fCorbelune::Menus_Creation()
+{
+    const auto onBase = [this](const char* name, const char* caption) {
+        QMenu* menu = addMenu(menuBar(), name, caption);
+        m_needBase += menu->menuAction();
+        return menu;
+    };
+    Menu_Fichier(addMenu(menuBar(), "mFichier", "&Fichier"));
+    Menu_Edition(onBase("mEdition", "&Edition"));
+    Menu_Affichage(onBase("mAffichage", "&Affichage"));
+    Menu_Outils(onBase("mOutils", "&Outils"));
+    Menu_Aide(addMenu(menuBar(), "mAide", "&?"));
+}
+
+void fCorbelune::Menu_Fichier(QMenu* menu)
+{
+    addCommand(menu, "mFichierAction_0", "&Nouveau...", [this] {
+        Base_Changement([this] { return Base_Creation(m_session); });
+    })->setShortcut(QKeySequence::New);
+    addCommand(menu, "mFichierAction_1", "&Ouvrir...", [this] {
+        Base_Changement([this] { return Base_Choix(m_session); });
+    })->setShortcut(QKeySequence::Open);
+    m_needBase += addEntry(menu, "mFichierAction_2", "&Fermer");
+    onClick(m_needBase.back(), [this] { Base_Fermeture(false); });
+
+    menu->addSeparator();
+    m_needBase += addCommand(menu, "mFichierTraiter_0", "&Sauvegarder...", [this] { Base_Sauvegarde(); });
+    m_needBase += addCommand(menu, "mFichierTraiter_1", "&Compacter", [this] { Base_Compactage(); });
+
+    menu->addSeparator();
+    for (int place = 0; place < Nb_Fichiers_Recents; ++place) {
+        mFichierNom += addCommand(menu, compose("mFichierNom_%1", place), {}, [this, place] {
+            // The path is read first: closing the open base reorders the entries.
+            Base_Changement([chemin = mFichierNom[place]->data().toString()] { return chemin; });
+        });
+        mFichierNom.back()->setCheckable(true);
+    }
+    on(menu, &QMenu::aboutToShow, [this] { Bases_Recentes_Affichage(); });
+
+    menu->addSeparator();
+    QAction* quit = addEntry(menu, "mFichierQuitter", "&Quitter");
+    quit->setShortcut(Qt::CTRL | Qt::Key_Q);
+    onClick(quit, [this] { close(); });
+}
+
+void fCorbelune::Menu_Edition(QMenu* menu)
+{
+    addCommand(menu, "mEditionCote", "Recherche d'une collection par sa &cote...", [this] {
+        if (const auto collection = hierarchy::Collection_Recherche(m_session)) {
+            m_session.position = Position_De(m_session.base(), Niveau::Collection, *collection);
+            Onglet_Affichage(Niveau::Collection);
+        }
+    });
+
+    menu->addSeparator();
+    const char* const deletions[] = {"Suppression complète des &archives courantes...",
+                                     "Suppression complète de la co&mmune courante...",
+                                     "Suppression complète de la co&llection courante..."};
+    for (int index = 0; const char* caption : deletions) {
+        addCommand(menu, compose("mEditionSuppression_%1", index), caption,
+                   [this, index] { hierarchy::Branche_Suppression(m_session, Niveau(index + 1)); });
+        ++index;
+    }
+}
+
+void fCorbelune::Menu_Affichage(QMenu* menu)
+{
+    for (int index = 0; const char* caption : {"&Archives", "&Communes", "C&ollections", "&Registres", "&Vues"}) {
+        QAction* entry = addEntry(menu, compose("mAffichageOnglet_%1", index), caption);
+        entry->setCheckable(true);
+        onClick(entry, [this, index] { Onglet_Changement(Niveau(index + 1)); });
+        mAffichageOnglet += entry;
+        ++index;
+    }
+}
+
+void fCorbelune::Menu_Outils(QMenu* menu)
+{
+    menu->addSeparator();
+    addCommand(menu, "mOutilsOptions", "&Options...", [this] {
+        if (fOptions(m_session, this).exec() != QDialog::Accepted)
+            return;
+        for (Onglet* tab : m_onglets)
+            tab->Options_Application();
+        Bases_Recentes_Ecriture(m_session, Bases_Recentes(m_session));
+        Bases_Recentes_Affichage();
+    });
+}
+
+void fCorbelune::Menu_Aide(QMenu* menu)
+{
+    addCommand(menu, "mAideAction_0", "&Vérification de la version...", [this] { Valide_Version(m_session, true); });
+    addCommand(menu, "mAideAPropos", "A &propos...", [this] {
+        user().inform(
+            compose("%1 version %2\nIndexation des vues des registres numérisés par les archives départementales.",
+                    product::title(), product::version()),
+            "A propos de " + product::title());
+    });
+}

@@ -1,0 +1,202 @@
+#include "base/opening.h"
+#include "support/MainWindowTest.h"
+
+#include <QSignalSpy>
+#include <QTabWidget>
+
+namespace {
+
+using testing::ElementsAre;
+using BaseLife = MainWindowTest;
+using OpenBase = ExampleWindowTest;
+
+TEST_F(BaseLife, CreatedClosedAndReopenedAtTheSamePlace)
+{
+    EXPECT_EQ(main.text("lEtatAction"), "Veuiller ouvrir une base avec le menu : Fichier");
+    EXPECT_FALSE(main.isVisible("tsOnglet"));
+    EXPECT_FALSE(main.isVisible("mFichierTraiter_1"));
+
+    user.expectQuestion("Voulez-vous vraiment créer une nouvelle base ?", Answer::Yes);
+    user.expectFile("Création de la base", path("Pierre & Paul v1.2"));
+    user.expectQuestion("initialiser la base : \"Pierre & Paul v1.2.mdb\" avec un exemple ?", Answer::Yes);
+    main.click("mFichierAction_0");
+    EXPECT_EQ(main.text("lEtatBase"), "Pierre & Paul v1.2.mdb");
+    main.clickCell("gArchiveListe", 3);
+    main.click("mAffichageOnglet_4");
+    main.clickCell("gVueListe", 4);
+    main.type("tVueNbActes", "12");
+    main.click("mFichierAction_2");
+    EXPECT_FALSE(session.isOpen());
+    EXPECT_THAT(files(), ElementsAre("Pierre & Paul v1.2.mdb"));
+
+    main.click("mFichierNom_0");
+    EXPECT_EQ(session.position, (Position{4, 1, 1, 1, 5}));
+    EXPECT_TRUE(main.isVisible("gVueListe"));
+    EXPECT_EQ(main.text("tVueNbActes"), "12");
+    EXPECT_TRUE(main.isChecked("mFichierNom_0"));
+}
+
+TEST_F(BaseLife, TheRecentListKeepsTheLatestOnceEach)
+{
+    for (const char* name : {"a.mdb", "b.mdb", "c.MDB", "d.mdb"})
+        createBase(name, false);
+    QFile::link(path("b.mdb"), path("lien.mdb"));
+    for (const char* name : {"a.mdb", "b.mdb", "c.MDB", "d.mdb", "lien.mdb"}) {
+        user.expectFile("Ouvrir une base", path(name));
+        main.click("mFichierAction_1");
+    }
+    main.click("mFichierNom_1"); // c, although closing the open base shifts the entries
+    EXPECT_EQ(session.Nom_Base(), "c.MDB");
+    EXPECT_THAT(Bases_Recentes(session), ElementsAre(path("lien.mdb"), path("d.mdb"), path("c.MDB")));
+}
+
+TEST_F(BaseLife, ARefusedOpeningLeavesNoBase)
+{
+    const QSignalSpy fatal(&window, &fCorbelune::fatalError);
+    const QString sound = createBase("a.mdb", false);
+    user.expectMessage("n'existe pas");
+    window.Demarrage(path("absente.mdb"));
+    user.expectMessage("La base a.txt n'a pas un format connu ou elle est détériorée.");
+    window.Demarrage(writeFile("a.txt", readFile(sound)));
+    {
+        Base held(engine::Database::open(sound, session.Mot_De_Passe()));
+        user.expectMessage("est utilisé par une autre application.");
+        window.Demarrage(sound);
+        held.Table_Auteurs.all().remove();
+    }
+    user.expectMessage("La base ne contient aucun auteur.");
+    window.Demarrage(sound);
+    EXPECT_EQ(fatal.count(), 0);
+
+    settings.setText("Fonctions", "MotDePasse", "autre");
+    user.expectMessage("Le mot de passe de la base est refusé.");
+    window.Demarrage(sound);
+    user.expectMessage("La base b.mdb n'a pas un format connu");
+    window.Demarrage(writeFile("b.mdb", "Bonjour"));
+    EXPECT_EQ(fatal.count(), 2);
+    EXPECT_FALSE(session.isOpen());
+}
+
+TEST_F(BaseLife, ABaseInUseIsNotReplaced)
+{
+    const auto held = engine::Database::open(createBase("a.mdb", true), session.Mot_De_Passe());
+    user.expectQuestion("créer une nouvelle base", Answer::Yes);
+    user.expectFile("Création de la base", path("a.mdb"));
+    user.expectQuestion("La base de données \"a.mdb\" existe déjà", Answer::Yes);
+    user.expectMessage("est utilisé par une autre application.");
+    main.click("mFichierAction_0");
+    EXPECT_FALSE(session.isOpen());
+}
+
+TEST_F(OpenBase, ReferenceCodesAreTexts)
+{
+    const int commune = add(Commune{.NO_ARCHIVES = 1, .CODE_INSEE = "01001"});
+    session.options.Option_DemarrageMemorise = false;
+    session.options.Option_Archives = "01";
+    session.options.Option_Commune = "01001";
+    main.click("mFichierAction_2");
+    main.click("mFichierNom_0");
+    EXPECT_EQ(session.position, (Position{1, commune}));
+    EXPECT_TRUE(main.isVisible("gCommuneListe"));
+}
+
+TEST_F(OpenBase, ABackupNeverHarmsTheBaseOrAnEarlierBackup)
+{
+    const auto backUpTo = [&](const QString& target, const QString& outcome) {
+        user.expectQuestion("Voulez-vous faire la sauvegarde de la base : \"Base.mdb\" ?", Answer::Yes);
+        user.expectFile("Sauvegarde de la base Corbelune", target);
+        user.expectMessage(outcome);
+        main.click("mFichierTraiter_0");
+    };
+    backUpTo(path("copie.mdb"), "a été sauvegardé :\n- Dossier : " + folder() + "\n- Fichier : copie.mdb");
+    EXPECT_EQ(user.lastFileRequest.name, "Base (Sauvegarde du 2016-08-13 08h11).mdb");
+    EXPECT_EQ(session.position.No_Archives_Courant, 4);
+    const QByteArray backup = readFile(path("copie.mdb"));
+    EXPECT_EQ(backup, readFile(path("Base.mdb")));
+
+    backUpTo(path("Base.mdb"), "copiée sur elle-même");
+    main.click("mFichierNom_0");
+    base().Table_Vues.remove(1);
+    {
+        const FullDisc full(10'000);
+        backUpTo(path("copie.mdb"), "Le disque est plein");
+    }
+    EXPECT_EQ(readFile(path("copie.mdb")), backup);
+    EXPECT_THAT(files(), ElementsAre("Base.mdb", "copie.mdb"));
+}
+
+TEST_F(OpenBase, CompactionKeepsTheFormerFileUntilItHasSucceeded)
+{
+    writeFile("Base.bak", "ancien");
+    writeFile("Base_new.mdb", "sans rapport");
+    user.expectQuestion("Acceptez-vous de supprimer l'ancien fichier : \"Base.bak\" créé le", Answer::Yes);
+    user.expectMessage("< Erreur n°");
+    {
+        const FullDisc full(10'000);
+        main.click("mFichierTraiter_1");
+    }
+    EXPECT_TRUE(session.isOpen());
+    EXPECT_EQ(readFile(path("Base.bak")), "ancien");
+
+    const QByteArray before = readFile(path("Base.mdb"));
+    user.expectQuestion("Acceptez-vous de supprimer", Answer::Yes);
+    user.expectMessage(
+        "Le fichier : Base.mdb a été compacté\nUne copie du fichier initial a été faite sous le nom : Base.bak");
+    main.click("mFichierTraiter_1");
+    EXPECT_EQ(base().Table_Vues.count(), 7);
+    EXPECT_EQ(readFile(path("Base.bak")), before);
+    EXPECT_THAT(files(), ElementsAre("Base.bak", "Base.mdb", "Base_new.mdb"));
+}
+
+TEST_F(OpenBase, ARefusedSaveStopsACommandButNotTheClosing)
+{
+    session.options.Option_Sauvegarde = true;
+    main.type("tArchiveNom", "");
+    user.expectMessage("Le nom de ces archives est absent.");
+    main.click("mOutilsOptions");
+    user.expectMessage("Le nom de ces archives est absent.");
+    user.expectQuestion("Voulez-vous faire la sauvegarde", Answer::No);
+    main.click("mFichierAction_2");
+    EXPECT_FALSE(session.isOpen());
+}
+
+TEST_F(OpenBase, OptionsApplyAtOnceAndAllIsKeptForTheNextRun)
+{
+    main.inDialog("mOutilsOptions", [&](Driver& options) {
+        user.expectFile("Choix du dossier", settingsFolder.path());
+        options.click("bSauvegarde");
+        options.get<QTabWidget>("tsOptions").setCurrentIndex(1);
+        options.type("tFichiers_Connus", "4");
+        options.type("tPasAnnee", "5");
+        options.get<QTabWidget>("tsOptions").setCurrentIndex(2);
+        options.click("ckArchiveListe");
+        user.expectMessage("compris entre 0 et 3");
+        options.click("bOk");
+        EXPECT_EQ(options.focus(), "tFichiers_Connus");
+        options.typeKeys("2");
+        options.click("bOk");
+    });
+    EXPECT_EQ(main.entries("gArchiveListe").size(), 1);
+    EXPECT_EQ(main.text("bVueAnRecule_1"), "-5");
+
+    showTab(Niveau::Vue);
+    main.click("bAjouter_4");
+    main.click("ckVueUnique");
+    main.click("ckVueMemoriseAnnee");
+    main.click("obVueProgressionAn_2");
+    main.click("bAnnuler_4");
+    main.clickCell("gVueListe", 0); // grays the box
+    window.move(-5000, 20);
+    main.click("mFichierQuitter");
+
+    Session next(user, settings);
+    fCorbelune restarted(next);
+    const Driver again(restarted);
+    EXPECT_TRUE(next.options == session.options);
+    EXPECT_EQ(next.options.Dossier_Sauvegarde, settingsFolder.path());
+    EXPECT_GE(restarted.geometry().x(), 0);
+    EXPECT_TRUE(again.isChecked("obVueProgressionAn_2"));
+    EXPECT_TRUE(settings.flag("Vue_suivante", "Vue_unique", false));
+}
+
+} // namespace

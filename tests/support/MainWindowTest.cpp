@@ -1,0 +1,19 @@
+#include "support/MainWindowTest.h"
+
+#include "schema/ui/Onglet.h"
+
+#include <QTabBar>
+
+void MainWindowTest::goTo(Niveau niveau, int key)
+{
+    session.position = Position_De(base(), niveau, key);
+    for (Onglet* tab : window.findChildren<Onglet*>())
+        tab->Chargement();
+    main.get<Onglet>("frOnglet_0").Liste();
+    showTab(niveau);
+}
+
+void MainWindowTest::showTab(Niveau niveau)
+{
+    main.get<QTabBar>("tsOnglet").setCurrentIndex(int(niveau) - 1);
+}

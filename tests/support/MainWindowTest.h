@@ -1,0 +1,31 @@
+#pragma once
+
+#include "shell/ui/fCorbelune.h"
+#include "support/Driver.h"
+#include "support/SessionTest.h"
+
+/// A test that works the real main window, which starts with no base. Saves ask for no confirmation.
+class MainWindowTest : public SessionTest {
+protected:
+    MainWindowTest() { session.options.Option_ConfirmeEcriture = false; }
+
+    /// Creates a base and has the window open it.
+    void openInWindow(bool withExample) { window.Demarrage(createBase("Base.mdb", withExample)); }
+
+    /// Shows a row on its tab, with all its parents, as the base now holds them.
+    void goTo(Niveau niveau, int key);
+    void showTab(Niveau niveau);
+
+    fCorbelune window{session};
+    Driver main{window};
+};
+
+/// The same on the example base, standing on the archives that hold its one branch.
+class ExampleWindowTest : public MainWindowTest {
+protected:
+    ExampleWindowTest()
+    {
+        openInWindow(true);
+        goTo(Niveau::Archives, 4);
+    }
+};
