@@ -47,12 +47,13 @@ Download download(const QString& address, const QString& path)
 
     QNetworkAccessManager network;
     const std::unique_ptr<QNetworkReply> reply(network.get(QNetworkRequest(url)));
-    reply->setReadBufferSize(SizeLimit + 1);
-    const auto tooLarge = [&] { return reply->bytesAvailable() > SizeLimit; };
+    QByteArray content;
+    const auto tooLarge = [&] { return content.size() > SizeLimit; };
 
     QEventLoop wait;
     QObject::connect(reply.get(), &QNetworkReply::finished, &wait, &QEventLoop::quit);
     QObject::connect(reply.get(), &QNetworkReply::readyRead, &wait, [&] {
+        content += reply->readAll();
         if (tooLarge())
             wait.quit();
     });
@@ -64,7 +65,7 @@ Download download(const QString& address, const QString& path)
     const Download outcome = reply->isFinished() ? outcomeOf(reply->error()) : Download::Unreachable;
     if (outcome == Download::Done) {
         FileWriter file(path);
-        file.write(reply->readAll());
+        file.write(content);
         file.commit(Durability::Cached);
     }
     return outcome;
