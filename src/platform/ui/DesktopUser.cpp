@@ -55,6 +55,8 @@ void fill(QMessageBox& box, const QString& text, Icon icon)
 
 std::optional<QString> runFileDialog(QFileDialog& dialog, const FileRequest& request)
 {
+    // Qt's own dialog would write the dates and types of its detailed view in the system's language.
+    dialog.setViewMode(QFileDialog::List);
     dialog.setDirectory(request.folder);
     if (!request.filter.isEmpty())
         dialog.setNameFilter(request.filter);
