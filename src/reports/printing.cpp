@@ -1,0 +1,92 @@
+#include "reports/printing.h"
+
+#include "platform/files.h"
+#include "platform/product.h"
+#include "platform/text.h"
+#include "reports/catalogue.h"
+#include "schema/session.h"
+
+#include <QBuffer>
+#include <QPainter>
+#include <QPdfWriter>
+
+namespace reports {
+namespace {
+
+constexpr char Section[] = "Impression";
+
+struct Abandoned {};
+
+/// A printer that refuses the paper keeps its own, and the report goes on.
+void Imprimante_Initialisation(User& user, QPagedPaintDevice& printer, const QString& name, const Format& format)
+{
+    const bool landscape = format.Largeur_Page > format.Hauteur_Page;
+    const bool sized = printer.setPageSize(QPageSize(format.papier));
+    const bool turned = printer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+    if (!sized || !turned) {
+        user.warn(compose("Erreur sur l'initialisation de l'imprimante %1 au format %2 : ce papier est refusé.", name,
+                          format.nom));
+    }
+}
+
+} // namespace
+
+Destination Destination::read(const Settings& settings)
+{
+    return {settings.flag(Section, "Pdf", false), settings.text(Section, "Imprimante")};
+}
+
+void Destination::write(Settings& settings) const
+{
+    settings.setFlag(Section, "Pdf", pdf);
+    settings.setText(Section, "Imprimante", imprimante);
+}
+
+std::optional<Destination> Imprimantes::resolution(const Destination& choix) const
+{
+    if (choix.pdf || noms.contains(choix.imprimante))
+        return choix;
+    return parDefaut.isEmpty() ? std::nullopt : std::optional(Destination{.imprimante = parDefaut});
+}
+
+bool Impression(const Session& session, const Demande& demande, QPagedPaintDevice& imprimante, const QString& nom,
+                const Suivi& suivi)
+{
+    const auto require = [&](bool succeeded) {
+        if (!succeeded)
+            throw Error(Error::InputOutput, compose("L'impression sur %1 a échoué.", nom));
+    };
+    QPainter painter;
+    int pages = 0;
+    try {
+        Edition_Lancement(session, demande, Mode::Impression, [&](const Page& page) {
+            if (!suivi(++pages))
+                throw Abandoned();
+            if (pages == 1)
+                Imprimante_Initialisation(session.user, imprimante, nom, page.format);
+            require(pages == 1 ? painter.begin(&imprimante) : imprimante.newPage());
+            Page_Dessin(painter, page);
+        });
+    } catch (const Abandoned&) {
+        return false;
+    }
+    require(pages == 0 || painter.end());
+    return pages > 0;
+}
+
+void Impression_Pdf(const Session& session, const Demande& demande, const QString& chemin, const Suivi& suivi)
+{
+    // Qt does not tell when a write fails, so the document is made in memory and written by us.
+    FileWriter file(chemin);
+    QBuffer document;
+    document.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&document);
+    writer.setCreator(product::title());
+    writer.setPageMargins(QMarginsF());
+    if (Impression(session, demande, writer, chemin, suivi)) {
+        file.write(document.data());
+        file.commit();
+    }
+}
+
+} // namespace reports
