@@ -102,6 +102,14 @@ TEST_F(Preview, AClickOnTheStatusBarAbandonsThePrinting)
     EXPECT_FALSE(files().contains("Auteurs.pdf"));
 }
 
+TEST_F(ReportTest, TheTallySheetsOpenFromTheValuesOfADialog)
+{
+    Driver::inDialog([&] { Bordereau_Registre_Lancement(session, nullptr, {.An_Debut = 1700, .An_Fin = 1700}); },
+                     [](Driver& preview) { EXPECT_EQ(countOf(shownPage(preview), " 1700 "), 1); });
+    Driver::inDialog([&] { Bordereau_Collection_Lancement(session, nullptr, {.Communes = {"Billom"}}); },
+                     [](Driver& preview) { EXPECT_EQ(countOf(shownPage(preview), "Billom"), 1); });
+}
+
 TEST_F(SessionTest, ThePrintingSetUpReopensOnItsChoice)
 {
     const Imprimantes office{{"Bureau", "Couloir"}, "Bureau"};

@@ -64,6 +64,9 @@ private:
     void addButton(Niveau niveau, const QString& name, const QString& caption, const QString& toolTip,
                    const Command& command);
 
+    // fCorbelune_etats.cpp: the ways to the reports.
+    void Menu_Etats(QMenu* menu);
+
     /// A command that shows a modal window.
     template <class Form, class... Arguments>
     Command modal(Arguments... arguments)

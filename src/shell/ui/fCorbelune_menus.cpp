@@ -7,6 +7,7 @@
 #include "hierarchy/collections.h"
 #include "platform/product.h"
 #include "platform/text.h"
+#include "reports/ui/launchers.h"
 #include "schema/ui/Onglet.h"
 #include "shell/ui/fCorbelune.h"
 #include "shell/ui/fOptions.h"
@@ -59,6 +60,7 @@ void fCorbelune::Menus_Creation()
     Menu_Fichier(addMenu(menuBar(), "mFichier", "&Fichier"));
     Menu_Edition(onBase("mEdition", "&Edition"));
     Menu_Affichage(onBase("mAffichage", "&Affichage"));
+    Menu_Etats(onBase("mEtats", "E&tats"));
     Menu_Outils(onBase("mOutils", "&Outils"));
     Menu_Aide(addMenu(menuBar(), "mAide", "&?"));
 }
@@ -77,6 +79,10 @@ void fCorbelune::Menu_Fichier(QMenu* menu)
     menu->addSeparator();
     m_needBase += addCommand(menu, "mFichierTraiter_0", "&Sauvegarder...", [this] { Base_Sauvegarde(); });
     m_needBase += addCommand(menu, "mFichierTraiter_1", "&Compacter", [this] { Base_Compactage(); });
+
+    menu->addSeparator();
+    addCommand(menu, "mFichierImpression", "Configuration de l'im&pression...",
+               [this] { reports::Impression_Configuration(m_session, this); });
 
     menu->addSeparator();
     for (int place = 0; place < Nb_Fichiers_Recents; ++place) {
