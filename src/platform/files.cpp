@@ -132,6 +132,17 @@ void WorkFile::moveIntoPlace(Durability durability)
         syncToDisc(QFileInfo(m_target).absolutePath(), m_target);
 }
 
+void WorkFile::moveToFreePath(const QString& path)
+{
+    syncToDisc(m_path, path);
+    if (!QFile::rename(m_path, path)) {
+        throw QFileInfo::exists(path) ? Error(Error::AlreadyExists, compose("Le fichier %1 existe déjà.", path))
+                                      : fileError(path, EACCES);
+    }
+    m_path.clear();
+    syncToDisc(QFileInfo(path).absolutePath(), path);
+}
+
 FileWriter::FileWriter(const QString& path)
     : m_work(path)
     , m_descriptor(::open(QFile::encodeName(m_work.path()), O_WRONLY | O_CLOEXEC))

@@ -33,6 +33,8 @@ public:
     const QString& path() const { return m_path; }
     const QString& target() const { return m_target; }
     void moveIntoPlace(Durability durability = Durability::Synced);
+    /// Goes to another path of the target's folder instead. Fails with AlreadyExists rather than replace anything.
+    void moveToFreePath(const QString& path);
 
 private:
     QString m_target;
