@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QString>
+
+class User;
+
+/// Offers to convert a base in the Jet format, and returns whether the user agreed. The converted base then bears the
+/// name of the Jet file, which is kept beside it as "<name> (format Jet).mdb".
+///
+/// Whenever it fails or is killed, `chemin` is either the Jet file, untouched, or the complete new base with the Jet
+/// file beside it. It fails with NotABase on a damaged file, and on one that is not a base of ours.
+bool Base_Conversion(const QString& chemin, const QString& motDePasse, User& user);
