@@ -1,6 +1,9 @@
 #include "base/opening.h"
 
+#include "base/conversion.h"
 #include "base/copies.h"
+#include "base/upgrade.h"
+#include "engine/jet.h"
 #include "platform/guard.h"
 #include "platform/text.h"
 
@@ -31,6 +34,22 @@ Ouverture report(User& user, const Error& error)
     return Ouverture::Abandonnee;
 }
 
+Ouverture openFile(Session& session, const QString& chemin)
+{
+    if (engine::isJetFile(chemin) && !Base_Conversion(chemin, session.Mot_De_Passe(), session.user))
+        return Ouverture::Abandonnee;
+
+    auto base = std::make_unique<Base>(engine::Database::open(chemin, session.Mot_De_Passe()));
+    if (const auto error = attempt([&] { Base_Mise_Niveau(*base, session.user, session.clock.today()); })) {
+        session.user.fail(compose("Cette base de données \"%1\" ne peut pas être mise à niveau.\n%2\n"
+                                  "L'application va être arrêtée.",
+                                  QFileInfo(chemin).fileName(), error->text()));
+        return Ouverture::Fatale;
+    }
+    session.attach(std::move(base));
+    return Ouverture::Reussie;
+}
+
 } // namespace
 
 Ouverture Base_Ouverture(Session& session, const QString& chemin)
@@ -49,11 +68,9 @@ Ouverture Base_Ouverture(Session& session, const QString& chemin)
     if (!file.isFile())
         return Ouverture::Abandonnee;
 
-    const auto error = attempt([&] {
-        auto base = std::make_unique<Base>(engine::Database::open(chemin, session.Mot_De_Passe()));
-        session.attach(std::move(base));
-    });
-    return error ? report(session.user, *error) : Ouverture::Reussie;
+    Ouverture outcome = Ouverture::Abandonnee;
+    const auto error = attempt([&] { outcome = openFile(session, chemin); });
+    return error ? report(session.user, *error) : outcome;
 }
 
 Niveau Position_Restauration(Session& session)

@@ -10,7 +10,8 @@ enum class Ouverture {
     Fatale, ///< no base is open, and the program must end
 };
 
-/// Opens a base and makes it the session's. It tells the user of any failure itself.
+/// Opens a base, converted and upgraded if it is an old one, and makes it the session's. It tells the user of any
+/// failure itself.
 Ouverture Base_Ouverture(Session& session, const QString& chemin);
 
 /// Moves to the place remembered at the last close, or to the reference archives and commune of the options.
