@@ -8,10 +8,12 @@
 #include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QTranslator>
 
@@ -50,7 +52,19 @@ void fill(QMessageBox& box, const QString& text, Icon icon)
                                            QMessageBox::Warning, QMessageBox::Critical};
     box.setIcon(icons[int(icon)]);
     box.setTextFormat(Qt::PlainText);
-    box.setText(text);
+
+    // A message box grows with its text, until its buttons are off the screen: a long list scrolls instead.
+    constexpr int MostLines = 20;
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (text.count(u'\n') < MostLines || !grid) {
+        box.setText(text);
+        return;
+    }
+    box.setText(text.section(u'\n', 0, 0));
+    auto* list = new QPlainTextEdit(text.section(u'\n', 1));
+    list->setReadOnly(true);
+    list->setMinimumSize(list->fontMetrics().averageCharWidth() * 100, list->fontMetrics().lineSpacing() * MostLines);
+    grid->addWidget(list, 1, grid->columnCount() - 1);
 }
 
 std::optional<QString> runFileDialog(QFileDialog& dialog, const FileRequest& request)
