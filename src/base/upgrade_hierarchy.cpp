@@ -93,7 +93,9 @@ bool Archives_Corse_Du_Sud(Base& base, QDate today)
     if (archives->NO_LOGICIEL == viewer)
         return false;
     archives->NO_LOGICIEL = viewer;
-    archives->SITE_ARCHIVE = "https://archives-corse-du-sud.example";
+    // Ours only stands for an address: it must not replace one that the user has typed.
+    if (archives->SITE_ARCHIVE.value_or(QString()).isEmpty())
+        archives->SITE_ARCHIVE = "https://archives-corse-du-sud.example";
     archives->DATE_MAJ = today;
     base.Table_Archives.update(*archives);
     return true;
