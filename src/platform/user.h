@@ -24,6 +24,7 @@ struct Question {
     Icon icon = Icon::Question;
     Answer byDefault = Answer::Yes;
     bool cancellable = false; ///< a third button, Annuler
+    bool okOrCancel = false; ///< the buttons are OK, which answers Yes, and Annuler
 };
 
 struct FileRequest {

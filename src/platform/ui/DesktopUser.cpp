@@ -101,6 +101,11 @@ Answer DesktopUser::ask(const Question& question)
     constexpr QMessageBox::StandardButton buttons[] = {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel};
     QMessageBox box(frontWindow());
     fill(box, question.text, question.icon);
+    if (question.okOrCancel) {
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Ok);
+        return run(box, question.title) == QMessageBox::Ok ? Answer::Yes : Answer::Cancel;
+    }
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
     if (question.cancellable)
         box.addButton(QMessageBox::Cancel);

@@ -5,6 +5,17 @@
 
 #include <algorithm>
 
+namespace {
+
+QListWidgetItem* itemFor(const Entry& entry)
+{
+    auto* item = new QListWidgetItem(entry.text);
+    item->setData(Qt::UserRole, entry.key);
+    return item;
+}
+
+} // namespace
+
 KeyedComboBox::KeyedComboBox(QWidget* parent)
     : QComboBox(parent)
 {
@@ -55,12 +66,16 @@ void KeyedList::setEntries(const Entries& entries, Boxes boxes)
     const QSignalBlocker quiet(this);
     clear();
     for (const Entry& entry : entries) {
-        auto* item = new QListWidgetItem(entry.text);
-        item->setData(Qt::UserRole, entry.key);
+        QListWidgetItem* item = itemFor(entry);
         if (boxes == WithBoxes)
             item->setCheckState(Qt::Unchecked);
         addItem(item);
     }
+}
+
+void KeyedList::insertEntry(int place, const Entry& entry)
+{
+    insertItem(place, itemFor(entry));
 }
 
 std::optional<int> KeyedList::key() const

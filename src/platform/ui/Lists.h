@@ -40,6 +40,8 @@ public:
 
     /// Fills the list quietly, with nothing chosen or ticked.
     void setEntries(const Entries& entries, Boxes boxes = NoBoxes);
+    /// Adds one entry, without a box, and leaves the others as they are.
+    void insertEntry(int place, const Entry& entry);
 
     static int keyOf(const QListWidgetItem* item) { return item->data(Qt::UserRole).toInt(); }
 
