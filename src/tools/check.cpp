@@ -1,0 +1,98 @@
+#include "tools/check.h"
+
+#include "platform/guard.h"
+#include "schema/system.h"
+#include "tools/inspection.h"
+
+namespace tools {
+namespace {
+
+/// One of the six checks, with its words.
+struct TableCheck {
+    Table_Controlee id;
+    void (*rules)(Inspection&);
+    const engine::TableCore& table;
+    QString plural;
+    QString whenEmpty;
+    bool emptyEvenIfNotAsked = true; ///< an empty table says so rather than "non contrôlé"
+    bool countsRowsWithErrors = true;
+};
+
+std::array<TableCheck, Nb_Controles> tableChecks(const Base& base)
+{
+    return {{
+        {Sur_Types_Actes, Controle_Types_Actes, base.Table_Types_Actes, "types d'actes", "aucun type d'acte"},
+        {Sur_Communes, Controle_Commune, base.Table_Communes, "communes", "aucune commune", false},
+        {Sur_Collections, Controle_Collections, base.Table_Collections, "collections", "aucune collection"},
+        {Sur_Registres, Controle_Registres, base.Table_Registres, "registres", "aucun registre"},
+        {Sur_Vues, Controle_Vues, base.Table_Vues, "vues", "aucun ensemble de vues"},
+        {Sur_Auteurs, Controle_Auteurs, base.Table_Auteurs, "auteurs", "aucun acteur", false, false},
+    }};
+}
+
+Bilan outcome(const TableCheck& check, qint64 findings)
+{
+    QString text = counted(findings, "sans erreur", "une erreur", "%1 erreurs");
+    if (findings == 0 || check.countsRowsWithErrors)
+        text += compose(" (%1 %2)", check.table.count(), check.plural);
+    return {text, findings == 0 ? Bilan::Normal : Bilan::Alerte};
+}
+
+/// Returns the number of corrections that count.
+qint64 checkTables(Session& session, const Demande_Controle& request, Suivi_Controle& watcher, Fichier_Erreurs* report)
+{
+    qint64 corrections = 0;
+    for (const TableCheck& check : tableChecks(session.base())) {
+        const bool asked = request.tables[check.id];
+        if (check.table.isEmpty() && (asked || check.emptyEvenIfNotAsked)) {
+            watcher.Bilan_Affichage(check.id, {check.whenEmpty});
+        } else if (!asked) {
+            watcher.Bilan_Affichage(check.id, {"non contrôlé", Bilan::Alerte});
+        } else {
+            watcher.Bilan_Affichage(check.id, {"analyse en cours", Bilan::En_Cours});
+            Inspection inspection(session, request, watcher, report, "Contrôle des " + check.plural);
+            const bool whole = inspection.run(check.rules);
+            corrections += inspection.Nb_Corrections;
+            watcher.Bilan_Affichage(
+                check.id, whole ? outcome(check, inspection.Nb_Erreurs) : Bilan{"analyse partielle", Bilan::Alerte});
+        }
+    }
+    return corrections;
+}
+
+void checkIntoFile(Session& session, const Demande_Controle& request, Suivi_Controle& watcher)
+{
+    const auto path = session.user.chooseFileToSave({.title = "Création du fichier des erreurs",
+                                                     .filter = "nom_base (*.txt)",
+                                                     .folder = session.options.Dossier_Controles,
+                                                     .name = session.Nom_Base().chopped(4) + "_Erreurs.txt",
+                                                     .extension = ".txt"});
+    if (!path)
+        return;
+
+    Fichier_Erreurs report(*path, joinPath(session.Dossier_Base, session.Nom_Base()), request);
+    try {
+        report.Fin(checkTables(session, request, watcher, &report));
+    } catch (...) {
+        report.Abandon();
+        throw;
+    }
+    if (request.affichage)
+        mCorbelune::Fichier_Ouverture(session.user, *path);
+}
+
+} // namespace
+
+void Controles(Session& session, const Demande_Controle& demande, Suivi_Controle& suivi)
+{
+    const auto error = attempt([&] {
+        if (demande.fichier)
+            checkIntoFile(session, demande, suivi);
+        else
+            checkTables(session, demande, suivi, nullptr);
+    });
+    if (error)
+        session.user.fail("Erreur : " + error->text());
+}
+
+} // namespace tools

@@ -1,0 +1,62 @@
+#include "tools/inspection.h"
+
+#include "platform/guard.h"
+
+namespace tools {
+
+Inspection::Inspection(Session& session, const Demande_Controle& demande, Suivi_Controle& suivi,
+                       Fichier_Erreurs* fichier, QString titre)
+    : session(session)
+    , base(session.base())
+    , demande(demande)
+    , m_watcher(suivi)
+    , m_report(fichier)
+    , m_title(std::move(titre))
+    , m_authors(base.Table_Auteurs.all(), &Auteur::NO_AUTEUR)
+{
+}
+
+bool Inspection::run(void (*rules)(Inspection&))
+{
+    if (!m_report) {
+        // Each correction is committed on its own, so that none waits on a message box.
+        try {
+            rules(*this);
+            return true;
+        } catch (const Stopped&) {
+            m_watcher.Sablier(Suivi_Controle::Fin, 0);
+            return false;
+        }
+    }
+
+    // One commit serves thousands of corrections. It takes place after an error too, for they are in the report.
+    std::optional<Error> failure;
+    const auto commitFailure = attempt([&] { base.transaction([&] { failure = attempt([&] { rules(*this); }); }); });
+    if (failure || commitFailure)
+        throw failure ? *failure : *commitFailure;
+    return true;
+}
+
+void Inspection::Traitement_Message(Gravite niveau, const QString& message)
+{
+    ++Nb_Erreurs;
+    if (m_report)
+        m_report->Erreur_Ecriture(m_title, niveau, message);
+    else if (session.user.ask({.text = message, .title = m_title, .icon = Icon::Exclamation, .okOrCancel = true})
+             != Answer::Yes)
+        throw Stopped();
+}
+
+bool Inspection::mustCorrect(const QString& message, const QString& remedy)
+{
+    Traitement_Message(Mineure, demande.correction ? message + u'\n' + remedy : message);
+    return demande.correction;
+}
+
+void Inspection::correct(const engine::Selection& row, std::vector<engine::Assignment> changes) const
+{
+    changes.push_back({"DATE_MAJ", session.clock.today()});
+    row.update(changes);
+}
+
+} // namespace tools
