@@ -70,7 +70,7 @@ void checkIntoFile(Session& session, const Demande_Controle& request, Suivi_Cont
     if (!path)
         return;
 
-    Fichier_Erreurs report(*path, joinPath(session.Dossier_Base, session.Nom_Base()), request);
+    Fichier_Erreurs report(*path, session.Chemin_Base(), request);
     try {
         report.Fin(checkTables(session, request, watcher, &report));
     } catch (...) {

@@ -59,6 +59,7 @@ private:
     void Menu_Edition(QMenu* menu);
     void Menu_Affichage(QMenu* menu);
     void Menu_Outils(QMenu* menu);
+    void Menu_Outils_Base(QMenu* menu);
     void Menu_Aide(QMenu* menu);
     QAction* addCommand(QMenu* menu, const QString& name, const QString& caption, const Command& command);
     void addButton(Niveau niveau, const QString& name, const QString& caption, const QString& toolTip,

@@ -11,6 +11,14 @@
 #include "schema/ui/Onglet.h"
 #include "shell/ui/fCorbelune.h"
 #include "shell/ui/fOptions.h"
+#include "tools/note_switch.h"
+#include "tools/ui/fAuteurChangement.h"
+#include "tools/ui/fAuteurFusion.h"
+#include "tools/ui/fCollectionChange.h"
+#include "tools/ui/fControle.h"
+#include "tools/ui/fRegistreChange.h"
+#include "tools/ui/fTypeActeFusion.h"
+#include "tools/ui/fVueChange.h"
 
 #include <QMenuBar>
 #include <QPushButton>
@@ -131,8 +139,48 @@ void fCorbelune::Menu_Affichage(QMenu* menu)
     }
 }
 
+void fCorbelune::Menu_Outils_Base(QMenu* menu)
+{
+    addCommand(menu, "mOutilsControle", "&Contrôle de la base...", modal<fControle>());
+
+    menu->addSeparator();
+    const auto move = [this](const tools::Famille_Deplacement& kind, const Command& open) -> Command {
+        return [this, &kind, open] {
+            if (!refused(kind.conditions(m_session.base(), m_session.position)))
+                open();
+        };
+    };
+    addCommand(menu, "mOutilsChangement_0", "Changement de &registre...",
+               move(tools::Deplacement_Vues(), modal<fVueChange>()));
+    addCommand(menu, "mOutilsChangement_1", "Changement de co&llection...",
+               move(tools::Deplacement_Registres(), modal<fRegistreChange>()));
+    addCommand(menu, "mOutilsChangement_2", "Changement de commun&e...",
+               move(tools::Deplacement_Collections(), modal<fCollectionChange>()));
+
+    menu->addSeparator();
+    addCommand(menu, "mOutilsFusion_0", "&Fusion des auteurs...", [this] {
+        if (!refused(tools::Fusion_Auteurs_Conditions(m_session.base())))
+            fAuteurFusion(m_session, this).exec();
+    });
+    addCommand(menu, "mOutilsFusion_1", "Fusion des &types d'actes...", modal<fTypeActeFusion>());
+    addCommand(menu, "mOutilsAuteur", "Changement d'&auteur d'une collection...", modal<fAuteurChangement>());
+
+    QMenu* notes = addMenu(menu, "mOutilsDesactivation", "Activation ou non des &notes pour la publication");
+    for (int index = 0; const char* caption : {"des &communes", "des co&llections", "des &vues"}) {
+        addCommand(notes, compose("mOutilsDesactivationDetail_%1", index), caption, [this, index] {
+            if (const auto result = tools::Notes_Publication(m_session, tools::Notes(index))) {
+                Onglets_Actualisation();
+                user().show(*result);
+            }
+        });
+        ++index;
+    }
+}
+
 void fCorbelune::Menu_Outils(QMenu* menu)
 {
+    Menu_Outils_Base(menu);
+
     menu->addSeparator();
     addCommand(menu, "mOutilsOptions", "&Options...", [this] {
         if (fOptions(m_session, this).exec() != QDialog::Accepted)
