@@ -13,6 +13,11 @@ inline QString toText(QString text)
     return text;
 }
 
+inline QString toText(QStringView text)
+{
+    return text.toString();
+}
+
 inline QString toText(DateTime moment)
 {
     return french::formatDate(moment);
