@@ -39,6 +39,7 @@ public:
     }
 
     std::optional<QString> next();
+    bool atEnd() const { return m_rest.isEmpty(); }
 
 private:
     QByteArrayView m_rest;
