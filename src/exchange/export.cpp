@@ -1,0 +1,184 @@
+#include "exchange/export.h"
+
+#include "exchange/export_steps.h"
+#include "exchange/fields.h"
+#include "platform/ansi.h"
+#include "schema/labels.h"
+
+namespace exchange {
+namespace {
+
+constexpr char Titre_Collection[] = "Exportation d'une collection";
+
+/// An exchange file being written, in the current version of the format.
+class Fichier_Echange {
+public:
+    Fichier_Echange(Session& session, const QString& chemin, const Archives& archives)
+        : m_session(session)
+        , m_base(session.base())
+        , m_file(chemin)
+        , m_archivesLink(Lien_Export(archives.LIEN_ARCHIVE))
+    {
+    }
+
+    void Exportation_Collection_Lignes(const Collection& collection, const Commune& commune)
+    {
+        if (std::exchange(m_lastCommune, toText(commune.COMMUNE)) != toText(commune.COMMUNE))
+            ++m_counts.Nb_Communes_Listees;
+
+        const Auteur author = Collection_Auteur(m_base, collection);
+        const auto registers =
+            m_base.Table_Registres.walk(IDX_REGISTRE_COLLECTION_NO, collection.NO_COLLECTION).toVector();
+        if (registers.empty()) {
+            m_session.user.warn(compose("Cette collection : \"%1\" (%2) est vide.\nElle n'est pas pris en compte.",
+                                        collection.COTE, Periode(collection)),
+                                Titre_Collection);
+            return;
+        }
+
+        const QString head = Champs("Corbelune", "v2", commune.CODE_INSEE, commune.COMMUNE);
+        m_file.writeLine(Ligne_Collection(head, collection, author));
+        for (const Registre& registre : registers)
+            Registre_Lignes(head, registre);
+        m_written.push_back(collection.NO_COLLECTION);
+        ++m_counts.Nb_Collections_Listees;
+    }
+
+    /// Puts the file in place, and only then marks its collections as exported.
+    Compteurs Fermeture()
+    {
+        m_file.commit();
+        m_base.Table_Collections.where(column(&Collection::NO_COLLECTION).in(m_written))
+            .update({assign(&Collection::DATE_EXPORT, m_session.clock.today())});
+        return m_counts;
+    }
+
+private:
+    QString Ligne_Collection(const QString& head, const Collection& collection, const Auteur& author) const
+    {
+        return Champs(head, "1", collection.COTE, collection.SUBDIVISION, collection.REFERENCE, collection.AN_DEBUT,
+                      collection.AN_FIN, collection.NB_VUES, collection.NOTE, collection.DATE_CRE, collection.DATE_MAJ,
+                      author.NOM_AUTEUR, author.MEL_AUTEUR, m_archivesLink, Lien_Export(collection.LIEN_ARCHIVE),
+                      collection.ACCES_VUE ? "1" : "0", collection.FORMAT_NO_VUE);
+    }
+
+    /// One line for each view range, all of which begin alike.
+    void Registre_Lignes(const QString& head, const Registre& registre)
+    {
+        m_line.resize(0);
+        Champs_Ajout(m_line += head, "2", m_registerTypes[registre.NO_TYPE_REGISTRE], registre.AN_DEBUT,
+                     registre.AN_FIN, registre.NOTE, registre.DATE_CRE, registre.DATE_MAJ);
+        const qsizetype shared = m_line.size();
+        for (const Vue& vue : m_base.Table_Vues.walk(IDX_VUE_REGISTRE_NO, registre.NO_REGISTRE)) {
+            m_line.resize(shared);
+            Champs_Ajout(m_line, m_actTypes[vue.NO_TYPE_ACTE], vue.NATURE_VUE, vue.AN_DEBUT, vue.AN_FIN,
+                         vue.NO_VUE_DEBUT, vue.NO_VUE_FIN, vue.NB_ACTES, vue.NOTE, vue.DATE_CRE, vue.DATE_MAJ,
+                         Lien_Export(vue.ADRESSE_VUE));
+            m_file.writeLine(m_line);
+            ++m_counts.Nb_Vues_Listees;
+        }
+        ++m_counts.Nb_Registres_Listes;
+    }
+
+    Session& m_session;
+    Base& m_base;
+    ansi::TextWriter m_file;
+    QString m_archivesLink;
+    Libelles m_registerTypes{m_base, mCorbelune::Type_Registre_Libelle};
+    Libelles m_actTypes{m_base, mCorbelune::Type_Acte_Libelle};
+    QString m_line;
+    QString m_lastCommune;
+    std::vector<int> m_written;
+    Compteurs m_counts;
+};
+
+Compteurs Ecriture(Session& session, const QString& chemin, const Archives& archives, const std::vector<int>& numbers)
+{
+    const Busy busy(session.user);
+    const Base& base = session.base();
+    Fichier_Echange file(session, chemin, archives);
+    for (const int number : numbers) {
+        const Collection collection = base.Table_Collections.get(number);
+        file.Exportation_Collection_Lignes(collection, base.Table_Communes.get(collection.NO_COMMUNE.value_or(0)));
+    }
+    return file.Fermeture();
+}
+
+/// The counters from the level `premier` down.
+QStringList Contenu(const Compteurs& counts, Niveau premier)
+{
+    const QStringList all{
+        compose("%1 commune(s)", counts.Nb_Communes_Listees),
+        compose("%1 collection(s)", counts.Nb_Collections_Listees),
+        compose("%1 registres(s)", counts.Nb_Registres_Listes),
+        compose("%1 lignes d'actes.", counts.Nb_Vues_Listees),
+    };
+    return all.mid(int(premier) - int(Niveau::Commune));
+}
+
+bool Selection_Confirmation(User& user, const Archives& archives, const std::vector<int>& numbers, const QString& titre)
+{
+    return Exportation_Confirmation(
+        user,
+        compose("Voulez-vous exporter les %1 collections sélectionnées pour %2", numbers.size(), archives.NOM_COURT),
+        titre);
+}
+
+} // namespace
+
+void Exportation_Collections_Departement(Session& session, const std::vector<int>& Collections_Selectionnees)
+{
+    Exportation_Execution(session.user, [&] {
+        const QString title = "Exportation des collections d'un département";
+        const Archives archives = session.base().Table_Archives.get(session.position.No_Archives_Courant);
+        if (!Selection_Confirmation(session.user, archives, Collections_Selectionnees, title))
+            return;
+        const QString name = toText(archives.NOM_COURT);
+        const auto path =
+            Exportation_Fichier_Choix(session, "Exporter les collections validées pour " + name, name + " (v2)");
+        if (!path)
+            return;
+        const Compteurs counts = Ecriture(session, *path, archives, Collections_Selectionnees);
+        Exportation_Fin(session.user, *path, Contenu(counts, Niveau::Commune), title);
+    });
+}
+
+void Exportation_Collections_Commune(Session& session, const std::vector<int>& Collections_Selectionnees)
+{
+    Exportation_Execution(session.user, [&] {
+        const QString title = "Exportation des collections d'une commune";
+        const Archives archives = session.base().Table_Archives.get(session.position.No_Archives_Courant);
+        const Commune commune = session.base().Table_Communes.get(session.position.No_Commune_Courant);
+        if (!Selection_Confirmation(session.user, archives, Collections_Selectionnees, title)
+            || !Commune_Exportable(session, commune, title))
+            return;
+        const QString name = Commune_Designation(commune);
+        const auto path = Exportation_Fichier_Choix(session, "Exporter les collections pour " + name, name + " (v2)");
+        if (!path)
+            return;
+        const Compteurs counts = Ecriture(session, *path, archives, Collections_Selectionnees);
+        if (counts.Nb_Collections_Listees == 0)
+            session.user.warn("Aucune collection validée n'a été exportée pour cette commune.", title);
+        else
+            Exportation_Fin(session.user, *path, Contenu(counts, Niveau::Collection), title);
+    });
+}
+
+void Exportation_Collection(Session& session)
+{
+    const auto command = [&] {
+        const Base& base = session.base();
+        const Collection collection = base.Table_Collections.get(session.position.No_Collection_Courant);
+        const Commune commune = base.Table_Communes.get(collection.NO_COMMUNE.value_or(0));
+        const Archives archives = base.Table_Archives.get(commune.NO_ARCHIVES);
+        const QString name = compose("%1 %2", Commune_Designation(commune), collection.COTE);
+        const auto path = Exportation_Fichier_Choix(session, "Exporter les collections pour " + name, name + " (v2)");
+        if (!path)
+            return;
+        const Compteurs counts = Ecriture(session, *path, archives, {collection.NO_COLLECTION});
+        Exportation_Fin(session.user, *path, Contenu(counts, Niveau::Registre), Titre_Collection);
+    };
+    Exportation_Execution(session.user, command, Titre_Collection);
+}
+
+} // namespace exchange

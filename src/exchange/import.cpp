@@ -1,0 +1,146 @@
+#include "exchange/import.h"
+
+#include "exchange/import_checks.h"
+#include "exchange/import_creation.h"
+#include "platform/guard.h"
+#include "schema/system.h"
+
+#include <QFileInfo>
+
+namespace exchange {
+namespace {
+
+/// Whether a line holds one of the bytes with which UTF-8 opens French letters and punctuation.
+bool hasUtf8Lead(QStringView line)
+{
+    return std::ranges::any_of(line, [](QChar c) { return c == u'Â' || c == u'Ã' || c == u'Å' || c == u'â'; });
+}
+
+/// The two passes over a file's content, which is read once so that what is created is what was verified.
+class Importation {
+public:
+    Importation(Session& session, Rapport_Import& rapport, QByteArrayView contenu, int version)
+        : m_session(session)
+        , m_report(rapport)
+        , m_content(contenu)
+        , Import_Version(version)
+    {
+    }
+
+    void Controle()
+    {
+        // Text of our code page is all but never valid UTF-8. Read as ours, every accent would be stored garbled.
+        const bool utf8 = m_content.isValidUtf8();
+        Controle_Import checks(m_session, m_report, Import_Version);
+        m_report.Controle_Debut(Import_Version);
+        Parcours([&](QStringView line, const Champs_Import& fields, bool ended) {
+            if (!utf8 || !hasUtf8Lead(line))
+                return checks.Ligne(fields, ended);
+            m_report.Erreur("C1 (Coll.) : Cette ligne est codée en UTF-8. Le fichier doit être enregistré au format "
+                            "ANSI (Windows-1252).");
+            return false;
+        });
+    }
+
+    Compteurs Creation()
+    {
+        Creation_Import creation(m_session, m_report);
+        m_report.Creation_Debut();
+        m_session.base().transaction([&] {
+            Parcours([&](QStringView /*line*/, const Champs_Import& fields, bool /*ended*/) {
+                creation.Ligne(fields);
+                return true;
+            });
+            m_report.Fin(creation.Crees());
+        });
+        return creation.Crees();
+    }
+
+private:
+    /// Hands `visit` each line, its fields and whether it has a line end, until that returns false.
+    template <class Visitor>
+    void Parcours(Visitor visit)
+    {
+        const bool lastEnded = m_content.endsWith('\n') || m_content.endsWith('\r');
+        m_report.Import_No_Ligne = 0;
+        ansi::LineReader lines(m_content);
+        while (const auto Import_Ligne = lines.next()) {
+            ++m_report.Import_No_Ligne;
+            const Champs_Import fields = Importation_Analyse_Champs(*Import_Ligne, Import_Version, m_report);
+            if (!visit(*Import_Ligne, fields, lastEnded || !lines.atEnd()))
+                return;
+        }
+    }
+
+    Session& m_session;
+    Rapport_Import& m_report;
+    const QByteArrayView m_content;
+    const int Import_Version;
+};
+
+/// Leaves a report that names the failure, in place of any that tells of collections the base does not hold.
+void Rapport_Echec(const Session& session, const QString& chemin, int version, qint64 noLigne, const Error& error)
+{
+    QFile::remove(Rapport_Import::Chemin(chemin));
+    Rapport_Import report(session, chemin);
+    report.Controle_Debut(version);
+    report.Import_No_Ligne = noLigne;
+    report.Erreur(" : " + error.text());
+    report.Abandon();
+}
+
+} // namespace
+
+Bilan_Import Importation_Fichier(Session& session, const QString& chemin)
+{
+    const QByteArray content = readFile(chemin);
+    Rapport_Import report(session, chemin);
+    Bilan_Import outcome{.rapport = Rapport_Import::Chemin(chemin)};
+
+    if (const auto version = Importation_Version(ansi::LineReader(content).next().value_or(QString()))) {
+        const auto failure = attempt([&] {
+            Importation passes(session, report, content, *version);
+            passes.Controle();
+            if (report.Import_Nb_Erreurs == 0)
+                outcome.crees = passes.Creation();
+        });
+        if (failure) {
+            // Should this fail too, it is the first failure that the user needs.
+            attempt([&] { Rapport_Echec(session, chemin, *version, report.Import_No_Ligne, *failure); });
+            throw Error(*failure);
+        }
+    } else {
+        report.Erreur_Libre("*** L1C1 (Coll.) : Le fichier n'est pas reconnu par le nom du programme et la version.");
+    }
+
+    outcome.Import_Nb_Erreurs = report.Import_Nb_Erreurs;
+    if (outcome.Import_Nb_Erreurs > 0)
+        report.Abandon();
+    return outcome;
+}
+
+void Importation_Collection(Session& session)
+{
+    User& user = session.user;
+    const auto path = user.chooseFileToOpen({.title = "Importer une collection de registres",
+                                             .filter = "Fichier (*.csv)",
+                                             .folder = session.options.Dossier_Importation,
+                                             .extension = ".csv"});
+    if (!path)
+        return;
+    if (!QFileInfo(*path).isFile()) {
+        user.warn(compose("Le fichier %1 est inconnu.", *path));
+        return;
+    }
+
+    const Bilan_Import outcome = Importation_Fichier(session, *path);
+    const QString question = outcome.Import_Nb_Erreurs > 0
+        ? compose("Voulez-vous visualiser le rapport de l'importation qui comporte %1 erreurs ?",
+                  outcome.Import_Nb_Erreurs)
+        : compose("Voulez-vous visualiser le rapport de l'importation avec %1 collections créées ?",
+                  outcome.crees.Nb_Collections_Listees);
+    if (user.confirm(question))
+        mCorbelune::Fichier_Ouverture(user, outcome.rapport);
+}
+
+} // namespace exchange
