@@ -56,6 +56,7 @@ private:
     // fCorbelune_menus.cpp: which entry or button runs which command.
     void Menus_Creation();
     void Menu_Fichier(QMenu* menu);
+    void Menu_Echanges(QMenu* menu);
     void Menu_Edition(QMenu* menu);
     void Menu_Affichage(QMenu* menu);
     void Menu_Outils(QMenu* menu);

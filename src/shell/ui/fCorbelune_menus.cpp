@@ -3,6 +3,8 @@
 #include "base/choosing.h"
 #include "base/opening.h"
 #include "base/version_check.h"
+#include "exchange/import.h"
+#include "exchange/ui/export_commands.h"
 #include "hierarchy/branches.h"
 #include "hierarchy/collections.h"
 #include "platform/product.h"
@@ -85,6 +87,9 @@ void fCorbelune::Menu_Fichier(QMenu* menu)
     onClick(m_needBase.back(), [this] { Base_Fermeture(false); });
 
     menu->addSeparator();
+    Menu_Echanges(menu);
+
+    menu->addSeparator();
     m_needBase += addCommand(menu, "mFichierTraiter_0", "&Sauvegarder...", [this] { Base_Sauvegarde(); });
     m_needBase += addCommand(menu, "mFichierTraiter_1", "&Compacter", [this] { Base_Compactage(); });
 
@@ -106,6 +111,40 @@ void fCorbelune::Menu_Fichier(QMenu* menu)
     QAction* quit = addEntry(menu, "mFichierQuitter", "&Quitter");
     quit->setShortcut(Qt::CTRL | Qt::Key_Q);
     onClick(quit, [this] { close(); });
+}
+
+void fCorbelune::Menu_Echanges(QMenu* menu)
+{
+    using enum exchange::Exportation;
+    const auto importing = [this] { exchange::Importation_Collection(m_session); };
+    const auto exporting = [this](exchange::Exportation which) {
+        return [this, which] { exchange::Exportation_Lancement(m_session, which, this); };
+    };
+
+    QMenu* imports = addMenu(menu, "mFichierImporter", "&Importer");
+    addCommand(imports, "mFichierImporterActes", "Liste des &actes par collection...", importing);
+
+    QMenu* exports = addMenu(menu, "mFichierExporter", "&Exporter");
+    const std::pair<exchange::Exportation, const char*> entries[] = {
+        {Registres_Departement, "Liste des &registres pour un département"},
+        {Actes_Departement, "Liste des actes d'un &département"},
+        {Actes_Commune, "Liste des actes d'une &commune"},
+        {Actes_Collection, "Liste des actes d'une co&llection"},
+        {En_Cours_Departement, "Liste des collections &en cours pour un département"},
+        {En_Cours_Commune, "Liste des collections en cours pour une co&mmune"},
+    };
+    for (const auto& [which, caption] : entries)
+        addCommand(exports, compose("mExporterActes_%1", int(which)), caption, exporting(which));
+    m_needBase << imports->menuAction() << exports->menuAction();
+
+    addButton(Niveau::Archives, "bExporter_0", "Exporter", "Exportation des actes des collections de ce département",
+              exporting(Actes_Departement));
+    addButton(Niveau::Commune, "bExporter_1", "Exporter", "Exportation des actes des collections de cette commune",
+              exporting(Actes_Commune));
+    addButton(Niveau::Collection, "bExporter_2", "Exporter", "Exportation des actes de cette collection",
+              exporting(Actes_Collection));
+    addButton(Niveau::Collection, "bCollectionImporter", "Importer", "Importer une collection pour la commune courante",
+              importing);
 }
 
 void fCorbelune::Menu_Edition(QMenu* menu)
