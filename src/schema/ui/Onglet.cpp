@@ -217,7 +217,8 @@ void Onglet::Affichage(int key)
     for (QPushButton* button : {ui->bAjouter, ui->bEnregistrer, ui->bAnnuler, ui->bSupprimer})
         button->setVisible(!locked);
     Boutons_Affichage();
-    emit selected();
+    if (m_below)
+        m_below->Liste();
 }
 
 void Onglet::Resume_Affichage()

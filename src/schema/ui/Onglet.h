@@ -15,7 +15,7 @@ class RadioGroup;
 /// What the five tabs of the main window share: the list of the rows under the current parent, the current row with
 /// its summary and stamps, and the cycle of adding, changing, saving and deleting. A tab brings its form and its rules.
 ///
-/// A tab reads its parents from the base and from the session's position, and knows no other tab.
+/// A tab reads its parents from the base and from the session's position, never from another tab's controls.
 class Onglet : public Panel {
     Q_OBJECT
 
@@ -40,14 +40,14 @@ public:
     /// The tab is about to come to the front.
     virtual void Actualisation() { Liste(); }
 
+    /// Has the tab below list the children of each row that this one shows, so that the position is always one whole
+    /// branch. It is a call, not a signal: a failure down there must stop whatever started the chain.
+    void lead(Onglet& below) { m_below = &below; }
+
     void focusList();
 
     /// Adds a button for a command that the main window runs.
     QPushButton* addCommand(const QString& name, const QString& caption, const QString& toolTip);
-
-signals:
-    /// A row, or a blank one, has become the current one: the levels below must follow.
-    void selected();
 
 protected:
     /// The texts and names by which one tab differs from another.
@@ -134,6 +134,7 @@ private:
     Session& m_session;
     const Description m_description;
     std::unique_ptr<Ui::Onglet> ui;
+    Onglet* m_below = nullptr;
     RadioGroup* m_tris = nullptr;
     ChangeMarks m_marks;
     QWidget* m_firstField = nullptr;

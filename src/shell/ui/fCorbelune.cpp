@@ -65,9 +65,8 @@ void fCorbelune::Onglets_Creation()
     for (int index = 0; index < Nb_Onglets; ++index) {
         tsOnglet->addTab(Tabs[index].caption);
         m_pages->addWidget(m_onglets[index]);
-        // The position is always one whole branch, so each tab follows the one above.
         if (index > 0)
-            on(m_onglets[index - 1], &Onglet::selected, [below = m_onglets[index]] { below->Liste(); });
+            m_onglets[index - 1]->lead(*m_onglets[index]);
     }
     tsOnglet->setObjectName("tsOnglet");
     tsOnglet->setExpanding(false);
