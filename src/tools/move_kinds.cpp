@@ -107,7 +107,8 @@ const Famille_Deplacement& Deplacement_Vues()
 {
     static const Famille_Deplacement kind{
         .niveauParent = Niveau::Registre,
-        .selecteurs = {Archives_Chargement, Communes_Chargement, Collections_Chargement, Registres_Chargement},
+        .selecteurs = {mCorbelune::Archives_Chargement, mCorbelune::Communes_Chargement,
+                       mCorbelune::Collections_Chargement, mCorbelune::Registres_Chargement},
         .conditions = registersAtHand,
         .elements = children<&Base::Table_Vues, &Vue::NO_VUE, &Vue::NO_REGISTRE>,
         .texte = rangeText,
@@ -135,7 +136,8 @@ const Famille_Deplacement& Deplacement_Registres()
 {
     static const Famille_Deplacement kind{
         .niveauParent = Niveau::Collection,
-        .selecteurs = {Archives_Chargement, Communes_Chargement, Collections_Toutes},
+        .selecteurs = {mCorbelune::Archives_Chargement, mCorbelune::Communes_Chargement,
+                       mCorbelune::Collections_Toutes},
         .conditions = collectionsAtHand,
         .elements = children<&Base::Table_Registres, &Registre::NO_REGISTRE, &Registre::NO_COLLECTION>,
         .texte = registerText,
@@ -164,7 +166,7 @@ const Famille_Deplacement& Deplacement_Collections()
 {
     static const Famille_Deplacement kind{
         .niveauParent = Niveau::Commune,
-        .selecteurs = {Archives_Chargement, Communes_Toutes},
+        .selecteurs = {mCorbelune::Archives_Chargement, mCorbelune::Communes_Toutes},
         .conditions = collectionsAtHand,
         .elements = children<&Base::Table_Collections, &Collection::NO_COLLECTION, &Collection::NO_COMMUNE>,
         .texte = collectionText,

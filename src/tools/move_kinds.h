@@ -2,7 +2,7 @@
 
 #include "platform/user.h"
 #include "schema/position.h"
-#include "tools/selectors.h"
+#include "schema/selectors.h"
 
 class Session;
 
@@ -20,7 +20,7 @@ struct Famille_Deplacement {
     /// The level of the rows between which the others move.
     Niveau niveauParent;
     /// The selectors of a panel, from the archives down to that level.
-    std::vector<Chargement> selecteurs;
+    std::vector<mCorbelune::Chargement> selecteurs;
 
     /// Whether the window may open from where the main window stands.
     Verdict (*conditions)(const Base& base, const Position& position);

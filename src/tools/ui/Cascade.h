@@ -2,7 +2,7 @@
 
 #include "platform/ui/Lists.h"
 #include "schema/position.h"
-#include "tools/selectors.h"
+#include "schema/selectors.h"
 
 class Session;
 
@@ -14,7 +14,7 @@ class Cascade : public QObject {
 public:
     struct Selector {
         KeyedComboBox* list;
-        tools::Chargement entries;
+        mCorbelune::Chargement entries;
     };
 
     Cascade(Session& session, std::vector<Selector> selectors, const Position& preselected, QObject* parent);

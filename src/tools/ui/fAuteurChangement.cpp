@@ -13,9 +13,9 @@ fAuteurChangement::fAuteurChangement(Session& session, QWidget* parent)
 {
     setUpForm(*ui);
     auto* selectors = new Cascade(session,
-                                  {{ui->cbArchives, tools::Archives_Chargement},
-                                   {ui->cbCommune, tools::Communes_Chargement},
-                                   {ui->cbCollection, tools::Collections_Cotes}},
+                                  {{ui->cbArchives, mCorbelune::Archives_Chargement},
+                                   {ui->cbCommune, mCorbelune::Communes_Chargement},
+                                   {ui->cbCollection, mCorbelune::Collections_Cotes}},
                                   session.position, this);
     on(selectors, &Cascade::lastChosen, [this] { Collection_Auteur_Affichage(); });
     on(ui->lbAuteur, &QListWidget::itemSelectionChanged, [this] { authorSelected(); });

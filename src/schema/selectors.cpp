@@ -1,10 +1,10 @@
-#include "tools/selectors.h"
+#include "schema/selectors.h"
 
 #include "platform/text.h"
 #include "schema/base.h"
 #include "schema/labels.h"
 
-namespace tools {
+namespace mCorbelune {
 namespace {
 
 template <class Row, class Text>
@@ -23,6 +23,16 @@ engine::Condition named(const engine::Column& key, const engine::Table<Child>& c
     return children.where(link.matches(key)).any();
 }
 
+engine::Condition hasCollections(const Base& base)
+{
+    return named(&Commune::NO_COMMUNE, base.Table_Collections, &Collection::NO_COMMUNE);
+}
+
+QString withCode(const Archives& archives)
+{
+    return compose("%1 (%2)", archives.DEPARTEMENT, archives.CODE);
+}
+
 QString withYears(const Collection& collection)
 {
     return compose("%1 (%2-%3)", collection.COTE, collection.AN_DEBUT, collection.AN_FIN);
@@ -33,14 +43,20 @@ QString withYears(const Collection& collection)
 Entries Archives_Chargement(const Base& base, int)
 {
     return entries(base.Table_Archives.where(named(&Archives::NO_ARCHIVES, base.Table_Communes, &Commune::NO_ARCHIVES)),
-                   &Archives::NO_ARCHIVES,
-                   [](const Archives& archives) { return compose("%1 (%2)", archives.DEPARTEMENT, archives.CODE); });
+                   &Archives::NO_ARCHIVES, withCode);
+}
+
+Entries Archives_Documentees(const Base& base)
+{
+    const auto communes = base.Table_Communes.where(column(&Commune::NO_ARCHIVES).matches(&Archives::NO_ARCHIVES)
+                                                    && hasCollections(base));
+    return entries(base.Table_Archives.where(communes.any()), &Archives::NO_ARCHIVES, withCode);
 }
 
 Entries Communes_Chargement(const Base& base, int noArchives)
 {
-    const auto inUse = named(&Commune::NO_COMMUNE, base.Table_Collections, &Collection::NO_COMMUNE);
-    return entries(base.Table_Communes.walk(IDX_COMMUNE_ARCHIVES_NO, noArchives).where(inUse), &Commune::NO_COMMUNE,
+    return entries(base.Table_Communes.walk(IDX_COMMUNE_ARCHIVES_NO, noArchives).where(hasCollections(base)),
+                   &Commune::NO_COMMUNE,
                    [](const Commune& commune) { return compose("%1 (%2)", commune.COMMUNE, commune.CODE_INSEE); });
 }
 
@@ -73,9 +89,9 @@ Entries Registres_Chargement(const Base& base, int noCollection)
 {
     return entries(base.Table_Registres.walk(IDX_REGISTRE_COLLECTION_NO, noCollection), &Registre::NO_REGISTRE,
                    [&](const Registre& registre) {
-                       return compose("%1 (%2-%3)", mCorbelune::Type_Registre_Libelle(base, registre.NO_TYPE_REGISTRE),
+                       return compose("%1 (%2-%3)", Type_Registre_Libelle(base, registre.NO_TYPE_REGISTRE),
                                       registre.AN_DEBUT, registre.AN_FIN);
                    });
 }
 
-} // namespace tools
+} // namespace mCorbelune
