@@ -6,6 +6,8 @@
 #include "hierarchy/ui/OngletCommunes.h"
 #include "platform/product.h"
 #include "platform/text.h"
+#include "platform/ui/Fields.h"
+#include "search/ui/fCalculAn.h"
 #include "shell/ui/placement.h"
 #include "views/ui/OngletRegistres.h"
 #include "views/ui/OngletVues.h"
@@ -68,6 +70,9 @@ void fCorbelune::Onglets_Creation()
         if (index > 0)
             m_onglets[index - 1]->lead(*m_onglets[index]);
     }
+    // Not a command: the range that is being typed must be neither saved nor read again.
+    on(m_ongletVues, &OngletVues::anneeRepublicaineDemandee,
+       [this](TextField* year) { fCalculAn::Annee_Saisie(m_session, year); });
     tsOnglet->setObjectName("tsOnglet");
     tsOnglet->setExpanding(false);
     on(tsOnglet, &QTabBar::currentChanged, [this](int index) { Onglet_Changement(Niveau(index + 1)); });

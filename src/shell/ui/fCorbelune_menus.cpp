@@ -11,6 +11,9 @@
 #include "platform/text.h"
 #include "reports/ui/launchers.h"
 #include "schema/ui/Onglet.h"
+#include "search/act_search.h"
+#include "search/ui/fAide.h"
+#include "search/ui/fChercher.h"
 #include "shell/ui/fCorbelune.h"
 #include "shell/ui/fOptions.h"
 #include "tools/note_switch.h"
@@ -149,6 +152,10 @@ void fCorbelune::Menu_Echanges(QMenu* menu)
 
 void fCorbelune::Menu_Edition(QMenu* menu)
 {
+    addCommand(menu, "mEditionRecherche", "&Recherche d'un acte...", [this] {
+        if (!refused(search::Recherche_Conditions(m_session.base())))
+            fChercher(m_session, this).exec();
+    });
     addCommand(menu, "mEditionCote", "Recherche d'une collection par sa &cote...", [this] {
         if (const auto collection = hierarchy::Collection_Recherche(m_session)) {
             m_session.position = Position_De(m_session.base(), Niveau::Collection, *collection);
@@ -233,6 +240,7 @@ void fCorbelune::Menu_Outils(QMenu* menu)
 
 void fCorbelune::Menu_Aide(QMenu* menu)
 {
+    addCommand(menu, "mAideGuide", "&Aide...", modal<fAide>())->setShortcut(Qt::Key_F1);
     addCommand(menu, "mAideAction_0", "&Vérification de la version...", [this] { Valide_Version(m_session, true); });
     addCommand(menu, "mAideAPropos", "A &propos...", [this] {
         user().inform(
