@@ -95,6 +95,19 @@ TEST_F(Widgets, AChoiceAmongEqualTextsGivesItsOwnKey)
     EXPECT_EQ(key, 9);
 }
 
+TEST_F(Widgets, AnInputBoxWithALongListStaysOnTheScreen)
+{
+    std::optional<QString> answer;
+    Driver::inDialog(
+        [&] { answer = DesktopUser().input("Choix", "Lequel ?" + QString("\n\t1. Un").repeated(90), "1"); },
+        [](Driver& dialog) {
+            EXPECT_LT(dialog.window().height(), 700);
+            dialog.picture("long_input");
+            dialog.typeKeys("75\n");
+        });
+    EXPECT_EQ(answer, "75");
+}
+
 TEST_F(Widgets, FillingIsQuietButAWrittenValueMarks)
 {
     ChangeMarks marks;

@@ -9,9 +9,9 @@
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QGridLayout>
-#include <QInputDialog>
 #include <QLabel>
 #include <QLibraryInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QProcess>
@@ -46,6 +46,18 @@ int run(QDialog& dialog, const QString& title)
     return result;
 }
 
+/// A prompt grows with its text, until its buttons are off the screen: from so many lines, a list scrolls instead.
+constexpr int MostLines = 20;
+
+/// All but the first line of a long text.
+QWidget* scrollingLines(const QString& text)
+{
+    auto* list = new QPlainTextEdit(text.section(u'\n', 1));
+    list->setReadOnly(true);
+    list->setMinimumSize(list->fontMetrics().averageCharWidth() * 100, list->fontMetrics().lineSpacing() * MostLines);
+    return list;
+}
+
 void fill(QMessageBox& box, const QString& text, Icon icon)
 {
     constexpr QMessageBox::Icon icons[] = {QMessageBox::NoIcon, QMessageBox::Information, QMessageBox::Question,
@@ -53,18 +65,13 @@ void fill(QMessageBox& box, const QString& text, Icon icon)
     box.setIcon(icons[int(icon)]);
     box.setTextFormat(Qt::PlainText);
 
-    // A message box grows with its text, until its buttons are off the screen: a long list scrolls instead.
-    constexpr int MostLines = 20;
     auto* grid = qobject_cast<QGridLayout*>(box.layout());
     if (text.count(u'\n') < MostLines || !grid) {
         box.setText(text);
         return;
     }
     box.setText(text.section(u'\n', 0, 0));
-    auto* list = new QPlainTextEdit(text.section(u'\n', 1));
-    list->setReadOnly(true);
-    list->setMinimumSize(list->fontMetrics().averageCharWidth() * 100, list->fontMetrics().lineSpacing() * MostLines);
-    grid->addWidget(list, 1, grid->columnCount() - 1);
+    grid->addWidget(scrollingLines(text), 1, grid->columnCount() - 1);
 }
 
 std::optional<QString> runFileDialog(QFileDialog& dialog, const FileRequest& request)
@@ -119,12 +126,24 @@ Answer DesktopUser::ask(const Question& question)
 
 std::optional<QString> DesktopUser::input(const QString& title, const QString& prompt, const QString& proposed)
 {
-    QInputDialog dialog(frontWindow());
-    dialog.setTextValue(proposed);
-    dialog.setLabelText(prompt);
-    for (QLabel* label : dialog.findChildren<QLabel*>())
-        label->setTextFormat(Qt::PlainText);
-    return run(dialog, title) == QDialog::Accepted ? std::optional(dialog.textValue()) : std::nullopt;
+    QDialog dialog(frontWindow());
+    QVBoxLayout layout(&dialog);
+    const bool scrolls = prompt.count(u'\n') >= MostLines;
+    QLabel label(scrolls ? prompt.section(u'\n', 0, 0) : prompt);
+    QLineEdit answer(proposed);
+    QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    label.setTextFormat(Qt::PlainText);
+    answer.setAccessibleName(label.text());
+    answer.selectAll();
+    layout.addWidget(&label);
+    if (scrolls)
+        layout.addWidget(scrollingLines(prompt));
+    layout.addWidget(&answer);
+    layout.addWidget(&buttons);
+    QObject::connect(&buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(&buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    answer.setFocus();
+    return run(dialog, title) == QDialog::Accepted ? std::optional(answer.text()) : std::nullopt;
 }
 
 std::optional<int> DesktopUser::choose(const QString& title, const QString& prompt, const Entries& entries)
