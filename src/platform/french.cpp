@@ -72,6 +72,14 @@ QString formatNumber(double value)
     return QString::number(value, 'g', 15).replace(u'.', u',');
 }
 
+QString formatCount(qint64 count)
+{
+    QString digits = QString::number(count);
+    for (qsizetype place = digits.size() - 3; place > 0; place -= 3)
+        digits.insert(place, u' ');
+    return digits;
+}
+
 std::optional<DateTime> parseDate(QStringView text)
 {
     text = text.trimmed();

@@ -18,6 +18,9 @@ std::optional<int> parseInteger(QStringView text);
 /// "1711", "12,5": no grouping, and no decimal part on a whole number.
 QString formatNumber(double value);
 
+/// "1 234 567": a count, with a blank between its groups of three digits.
+QString formatCount(qint64 count);
+
 /// Reads d/M/yyyy, optionally followed by H:mm or H:mm:ss.
 std::optional<DateTime> parseDate(QStringView text);
 

@@ -57,7 +57,7 @@ void TextField::setText(const QString& text)
 {
     QLineEdit::setText(text);
     setCursorPosition(0);
-    if (hasFocus())
+    if (hasFocus() && m_selectsOnEntry)
         Texte_Selection(this);
 }
 
@@ -84,8 +84,11 @@ void TextField::focusInEvent(QFocusEvent* event)
     QLineEdit::focusInEvent(event);
     if (!movesWithinWindow(event))
         return;
-    Texte_Selection(this);
-    m_enteredByMouse = event->reason() == Qt::MouseFocusReason;
+    if (m_selectsOnEntry)
+        Texte_Selection(this);
+    else
+        deselect();
+    m_enteredByMouse = m_selectsOnEntry && event->reason() == Qt::MouseFocusReason;
     emit entered();
 }
 

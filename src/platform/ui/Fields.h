@@ -21,6 +21,9 @@ public:
     void setDigits(int digits);
     int digits() const { return m_digits; }
 
+    /// Makes this field an exception: entering it selects nothing.
+    void keepUnselectedOnEntry() { m_selectsOnEntry = false; }
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -35,6 +38,7 @@ protected:
 
 private:
     int m_digits = 0;
+    bool m_selectsOnEntry = true;
     bool m_enteredByMouse = false;
 };
 

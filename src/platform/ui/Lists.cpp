@@ -65,6 +65,7 @@ void KeyedList::setEntries(const Entries& entries, Boxes boxes)
 {
     const QSignalBlocker quiet(this);
     clear();
+    m_announcedKey.reset();
     for (const Entry& entry : entries) {
         QListWidgetItem* item = itemFor(entry);
         if (boxes == WithBoxes)
@@ -90,6 +91,26 @@ void KeyedList::selectKey(std::optional<int> key)
     while (row >= 0 && keyOf(item(row)) != key)
         --row;
     setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+    m_announcedKey = this->key();
+}
+
+void KeyedList::announceSelection()
+{
+    const std::optional<int> chosen = key();
+    if (chosen != std::exchange(m_announcedKey, chosen) && chosen)
+        emit keyChosen(*chosen);
+}
+
+void KeyedList::mouseReleaseEvent(QMouseEvent* event)
+{
+    QListWidget::mouseReleaseEvent(event);
+    announceSelection();
+}
+
+void KeyedList::keyPressEvent(QKeyEvent* event)
+{
+    QListWidget::keyPressEvent(event);
+    announceSelection();
 }
 
 std::vector<int> KeyedList::selectedKeys() const

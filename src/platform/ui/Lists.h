@@ -59,9 +59,18 @@ public:
 
 signals:
     void ticksChanged();
+    /// The user has moved the selection to another entry. The click or key is over: a handler may refill the list.
+    void keyChosen(int key);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void tick(const std::function<bool(int key)>& wanted);
+    void announceSelection();
+
+    std::optional<int> m_announcedKey;
 };
 
 /// Option buttons numbered from 0, of which none may be selected.

@@ -11,6 +11,15 @@ void prepareForm(QWidget* form)
         button->setAutoDefault(false);
 }
 
+void keepPlaceWhenHidden(const QList<QWidget*>& controls)
+{
+    for (QWidget* control : controls) {
+        QSizePolicy policy = control->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        control->setSizePolicy(policy);
+    }
+}
+
 void showRefusal(User& user, QWidget* form, const Refusal& refusal)
 {
     if (!refusal.text.isEmpty())

@@ -12,6 +12,9 @@
 /// Enter unless it has the focus.
 void prepareForm(QWidget* form);
 
+/// Keeps the rest of a form still while these controls come and go.
+void keepPlaceWhenHidden(const QList<QWidget*>& controls);
+
 /// Shows a refusal and gives the focus to its field, which is looked for in `form`.
 void showRefusal(User& user, QWidget* form, const Refusal& refusal);
 

@@ -96,9 +96,7 @@ void Onglet::describe()
         captions[line]->hide();
         summaryLines(*ui)[line]->hide();
     }
-    QSizePolicy keepsItsPlace = ui->frMaj->sizePolicy();
-    keepsItsPlace.setRetainSizeWhenHidden(true);
-    ui->frMaj->setSizePolicy(keepsItsPlace);
+    keepPlaceWhenHidden({ui->frMaj});
 }
 
 void Onglet::focusList()
