@@ -9,6 +9,12 @@
 #include "hierarchy/collections.h"
 #include "platform/product.h"
 #include "platform/text.h"
+#include "reference/general.h"
+#include "reference/ui/fAuteur.h"
+#include "reference/ui/fGeneral.h"
+#include "reference/ui/fLogiciels.h"
+#include "reference/ui/fTypesActes.h"
+#include "reference/ui/fTypesRegistre.h"
 #include "reports/ui/launchers.h"
 #include "schema/ui/Onglet.h"
 #include "search/act_search.h"
@@ -183,6 +189,16 @@ void fCorbelune::Menu_Affichage(QMenu* menu)
         mAffichageOnglet += entry;
         ++index;
     }
+
+    menu->addSeparator();
+    addCommand(menu, "mAffichageInfo_0", "&Informations générales...", [this] {
+        if (!refused(reference::General_Conditions(m_session.base())))
+            fGeneral(m_session, this).exec();
+    });
+    addCommand(menu, "mAffichageInfo_1", "Types de re&gistres...", modal<fTypesRegistre>());
+    addCommand(menu, "mAffichageInfo_2", "&Types des actes...", modal<fTypesActes>());
+    addCommand(menu, "mAffichageInfo_3", "&Logiciels de publication...", modal<fLogiciels>());
+    addCommand(menu, "mAffichageInfo_4", "A&uteurs...", modal<fAuteur>());
 }
 
 void fCorbelune::Menu_Outils_Base(QMenu* menu)
