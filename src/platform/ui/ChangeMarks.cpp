@@ -74,6 +74,11 @@ void ChangeMarks::showUnmarked(const std::function<void()>& display)
 {
     const QScopedValueRollback showing(m_showing, true);
     display();
+    clear();
+}
+
+void ChangeMarks::clear()
+{
     for (QWidget* caption : std::exchange(m_marked, {}))
         setTextColor(caption, std::nullopt);
 }

@@ -32,6 +32,9 @@ public:
     /// Marks a caption as a change of its field would.
     void mark(QWidget* caption);
 
+    /// Gives every marked caption its usual colour again.
+    void clear();
+
     /// Runs the code that shows a record: nothing is marked meanwhile, and no mark is left afterwards.
     void showUnmarked(const std::function<void()>& display);
     bool isShowing() const { return m_showing; }

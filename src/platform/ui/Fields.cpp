@@ -61,6 +61,12 @@ void TextField::setText(const QString& text)
         Texte_Selection(this);
 }
 
+void TextField::typeAndLeave(const QString& text)
+{
+    setText(text);
+    emit left();
+}
+
 void TextField::setDigits(int digits)
 {
     m_digits = digits;
@@ -105,6 +111,7 @@ void TextField::mousePressEvent(QMouseEvent* event)
     QLineEdit::mousePressEvent(event);
     if (std::exchange(m_enteredByMouse, false))
         Texte_Selection(this);
+    emit pressed();
 }
 
 NoteField::NoteField(QWidget* parent)

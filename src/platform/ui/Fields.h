@@ -17,6 +17,9 @@ public:
     /// Shows a value from its start. Like typing, it emits textChanged() when the text differs.
     void setText(const QString& text);
 
+    /// Writes a value as if the user had typed it and then left the field.
+    void typeAndLeave(const QString& text);
+
     /// Sizes the field for so many digits, instead of letting it stretch.
     void setDigits(int digits);
     int digits() const { return m_digits; }
@@ -30,6 +33,8 @@ public:
 signals:
     void entered();
     void left();
+    /// A mouse button has been pressed in the field.
+    void pressed();
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
