@@ -12,11 +12,12 @@ auto refusalsOn(const char* field, const char* title = "Contrôle des vues")
     return [=](const QString& text) { return Refusal{text, field, title}; };
 }
 
-Verdict checkYears(const Session& session, const SaisieVue& saisie)
+Verdict checkYears(const Session& session, const Bornes& registre, const SaisieVue& saisie)
 {
-    const Registre registre = session.base().Table_Registres.get(session.position.No_Registre_Courant);
-    const auto outside = [&](int year) { return Annee_Hors_Plage(year, registre.AN_DEBUT, registre.AN_FIN); };
-    const QString span = compose("%1-%2.", registre.AN_DEBUT, registre.AN_FIN);
+    const auto outside = [&](int year) {
+        return Annee_Hors_Plage(year, french::parseInteger(registre.debut), french::parseInteger(registre.fin));
+    };
+    const QString span = compose("%1-%2.", registre.debut, registre.fin);
     const int thisYear = session.clock.today().year();
 
     const auto debut = french::parseInteger(saisie.anDebut);
@@ -123,20 +124,28 @@ Verdict checkAddress(const Base& base, const Collection& collection, SaisieVue& 
 
 } // namespace
 
+Verdict Vue_Controle_Valeurs(const Session& session, const Collection& collection, const Bornes& anneesRegistre,
+                             const SaisieVue& saisie)
+{
+    if (Verdict refusal = checkYears(session, anneesRegistre, saisie))
+        return refusal;
+    if (!saisie.nature)
+        return refusalsOn("")("La nature de la vue n'est pas sélectionnée.");
+    if (Verdict refusal = checkViews(session.options, collection, saisie))
+        return refusal;
+    return checkActs(session.options, saisie.nbActes);
+}
+
 Verdict Vue_Controle(const Session& session, SaisieVue& saisie)
 {
     if (!saisie.typeActe)
         return refusalsOn(session.position.No_Vue_Courant == 0 ? "cbVueTypeActe_1"
                                                                : "cbVueTypeActe_0")("Le type d'acte n'est pas défini.");
-    if (Verdict refusal = checkYears(session, saisie))
-        return refusal;
-    if (!saisie.nature)
-        return refusalsOn("")("La nature de la vue n'est pas sélectionnée.");
 
+    const Registre registre = session.base().Table_Registres.get(session.position.No_Registre_Courant);
     const Collection collection = session.base().Table_Collections.get(session.position.No_Collection_Courant);
-    if (Verdict refusal = checkViews(session.options, collection, saisie))
-        return refusal;
-    if (Verdict refusal = checkActs(session.options, saisie.nbActes))
+    const Bornes years{toText(registre.AN_DEBUT), toText(registre.AN_FIN)};
+    if (Verdict refusal = Vue_Controle_Valeurs(session, collection, years, saisie))
         return refusal;
     return checkAddress(session.base(), collection, saisie);
 }

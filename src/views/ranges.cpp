@@ -52,21 +52,27 @@ GridRows Vues_Liste(const Base& base, int noRegistre, TriVues tri)
     return rows;
 }
 
+Vue SaisieVue::appliedTo(Vue vue) const
+{
+    vue.NO_TYPE_ACTE = typeActe;
+    vue.NATURE_VUE = nature;
+    vue.AN_DEBUT = french::parseInteger(anDebut).value_or(0);
+    vue.AN_FIN = anDebut.isEmpty() ? 0 : french::parseInteger(anFin).value_or(vue.AN_DEBUT);
+    vue.NO_VUE_DEBUT = french::parseInteger(vueInitiale).value_or(0);
+    vue.NO_VUE_FIN = french::parseInteger(vueFinale).value_or(vue.NO_VUE_DEBUT);
+    vue.NB_ACTES = french::parseInteger(nbActes).value_or(0);
+    vue.ADRESSE_VUE = adresse;
+    vue.NOTE = Texte_Export(note);
+    vue.PUBLI_NOTE = publiNote;
+    return vue;
+}
+
 int Vue_Ecriture(Session& session, const SaisieVue& saisie)
 {
     auto& table = session.base().Table_Vues;
-    Vue vue = session.position.No_Vue_Courant == 0 ? Vue() : table.get(session.position.No_Vue_Courant);
+    const int noVue = session.position.No_Vue_Courant;
+    Vue vue = saisie.appliedTo(noVue == 0 ? Vue() : table.get(noVue));
     vue.NO_REGISTRE = session.position.No_Registre_Courant;
-    vue.NO_TYPE_ACTE = saisie.typeActe;
-    vue.NATURE_VUE = saisie.nature;
-    vue.AN_DEBUT = french::parseInteger(saisie.anDebut).value_or(0);
-    vue.AN_FIN = saisie.anDebut.isEmpty() ? 0 : french::parseInteger(saisie.anFin).value_or(vue.AN_DEBUT);
-    vue.NO_VUE_DEBUT = french::parseInteger(saisie.vueInitiale).value_or(0);
-    vue.NO_VUE_FIN = french::parseInteger(saisie.vueFinale).value_or(vue.NO_VUE_DEBUT);
-    vue.NB_ACTES = french::parseInteger(saisie.nbActes).value_or(0);
-    vue.ADRESSE_VUE = saisie.adresse;
-    vue.NOTE = Texte_Export(saisie.note);
-    vue.PUBLI_NOTE = saisie.publiNote;
     return session.store(table, vue, &Vue::NO_VUE);
 }
 

@@ -2,6 +2,7 @@
 
 #include "schema/session.h"
 #include "views/address.h"
+#include "views/steps.h"
 
 /// The view ranges of a register: their list, their check, their writing, their deletion and their address.
 /// All work under the register and collection of the session's position.
@@ -25,7 +26,15 @@ struct SaisieVue {
     bool adresseVisible = false;
     QString note;
     bool publiNote = false;
+
+    /// The row with these values, which have passed the check, in place of its own. Keys and stamps stay.
+    Vue appliedTo(Vue vue) const;
 };
+
+/// The part of the check that concerns the years, nature, views and number of acts. It needs no position: the
+/// register may not be stored yet.
+Verdict Vue_Controle_Valeurs(const Session& session, const Collection& collection, const Bornes& anneesRegistre,
+                             const SaisieVue& saisie);
 
 /// When it passes, an address complement that the collection has no use for has been emptied.
 Verdict Vue_Controle(const Session& session, SaisieVue& saisie);

@@ -104,15 +104,20 @@ Verdict Registre_Controle(const Session& session, int noCollection, const Saisie
     return std::nullopt;
 }
 
+Registre SaisieRegistre::appliedTo(Registre registre) const
+{
+    registre.NO_TYPE_REGISTRE = typeRegistre;
+    registre.AN_DEBUT = french::parseInteger(anDebut).value_or(0);
+    registre.AN_FIN = french::parseInteger(anFin).value_or(registre.AN_DEBUT);
+    registre.NOTE = Texte_Export(note);
+    return registre;
+}
+
 int Registre_Ecriture(Session& session, int noCollection, int noRegistre, const SaisieRegistre& saisie)
 {
     auto& table = session.base().Table_Registres;
-    Registre registre = noRegistre == 0 ? Registre() : table.get(noRegistre);
+    Registre registre = saisie.appliedTo(noRegistre == 0 ? Registre() : table.get(noRegistre));
     registre.NO_COLLECTION = noCollection;
-    registre.NO_TYPE_REGISTRE = saisie.typeRegistre;
-    registre.AN_DEBUT = french::parseInteger(saisie.anDebut).value_or(0);
-    registre.AN_FIN = french::parseInteger(saisie.anFin).value_or(registre.AN_DEBUT);
-    registre.NOTE = Texte_Export(saisie.note);
     return session.store(table, registre, &Registre::NO_REGISTRE);
 }
 

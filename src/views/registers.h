@@ -16,6 +16,9 @@ struct SaisieRegistre {
     QString anDebut;
     QString anFin;
     QString note;
+
+    /// The row with these values, which have passed the check, in place of its own. Keys and stamps stay.
+    Registre appliedTo(Registre registre) const;
 };
 
 Verdict Registre_Controle(const Session& session, int noCollection, const SaisieRegistre& saisie);
