@@ -34,6 +34,23 @@ struct SaisieCollection {
     Collection appliedTo(Collection collection) const;
 };
 
+/// A choice among the fields of a collection.
+struct ChampsCollection {
+    bool cote = false;
+    bool reference = false;
+    bool subdivision = false;
+    bool annees = false;
+    bool nbVues = false;
+    bool lien = false;
+    bool acces = false; ///< with the view-number format
+    bool note = false; ///< with its publication
+    bool publicationDetaillee = false;
+    bool validation = false;
+    bool dateExport = false;
+
+    friend bool operator==(const ChampsCollection&, const ChampsCollection&) = default;
+};
+
 /// The one register of a collection that has just been created: it has no key and no stamps yet.
 Registre Registre_Unique(const Collection& collection, std::optional<int> typeRegistre);
 

@@ -15,6 +15,7 @@ FormulaireCollection::FormulaireCollection(Session& session, Usage usage, QWidge
     , m_session(session)
     , m_usage(usage)
     , ui(std::make_unique<Ui::FormulaireCollection>())
+    , m_marks(new ChangeMarks(this))
 {
     setUpForm(*ui);
     for (QCheckBox* update : findChildren<QCheckBox*>(QRegularExpression("^ckChange")))
@@ -42,9 +43,52 @@ FormulaireCollection::FormulaireCollection(Session& session, Usage usage, QWidge
         ui->tCollectionDateExport->setText(ui->ckCollectionExport->isChecked() ? toText(m_session.clock.today())
                                                                                : QString());
     });
+
+    if (usage == Usage::Mise_A_Jour) {
+        Mise_A_Jour_Disposition();
+        Mise_A_Jour_Branchement();
+    }
 }
 
 FormulaireCollection::~FormulaireCollection() = default;
+
+void FormulaireCollection::Mise_A_Jour_Disposition()
+{
+    // A field that shares a line elsewhere moves to the line of its update box, so that the boxes make one column.
+    const auto move = [this](QCheckBox* update, QWidget* caption, QWidget* field, Qt::Alignment alignment = {}) {
+        int row = 0;
+        int unused = 0;
+        ui->champs->getItemPosition(ui->champs->indexOf(update), &row, &unused, &unused, &unused);
+        if (caption)
+            ui->champs->addWidget(caption, row, 1);
+        ui->champs->addWidget(field, row, 2, alignment);
+    };
+    move(ui->ckChangeReference, ui->lCollectionTitre_1, ui->tCollectionAutreReference);
+    move(ui->ckChangeNbVues, ui->lCollectionTitre_5, ui->tCollectionNbVues, Qt::AlignLeft);
+    move(ui->ckChangePublication, nullptr, ui->ckCollectionPublicationDetaillee, Qt::AlignLeft);
+    move(ui->ckChangeValidation, nullptr, ui->ckCollectionValidation, Qt::AlignLeft);
+    move(ui->ckChangeDateExport, ui->lCollectionTitre_11, ui->tCollectionDateExport, Qt::AlignLeft);
+    ui->champs->setSpacing(8);
+}
+
+void FormulaireCollection::Mise_A_Jour_Branchement()
+{
+    for (QLabel* caption :
+         {ui->lCollectionTitre_0, ui->lCollectionTitre_1, ui->lCollectionTitre_2, ui->lCollectionTitre_3,
+          ui->lCollectionTitre_4, ui->lCollectionTitre_5, ui->lCollectionTitre_7, ui->lCollectionTitre_9})
+        m_marks->watch(caption->buddy(), caption);
+    Touche_Entree(this, m_session.options.Option_ToucheEntree,
+                  {ui->tCollectionCote, ui->tCollectionNote, ui->tCollectionDateExport});
+
+    on(ui->tCollectionFormatNoVue, &TextField::left, [this] {
+        // The field also loses the focus when it is hidden.
+        if (!ui->tCollectionFormatNoVue->isVisible())
+            return;
+        SaisieCollection typed = saisie();
+        Saisie_Controle_Format_No_Vue(user(), typed);
+        ui->tCollectionFormatNoVue->setText(typed.formatNoVue);
+    });
+}
 
 void FormulaireCollection::Chargement()
 {
@@ -71,6 +115,7 @@ void FormulaireCollection::Affichage(const SaisieCollection& valeurs, const QStr
     ui->ckCollectionValidation->setChecked(valeurs.validation);
     ui->tCollectionDateExport->setText(valeurs.dateExport);
     Format_Affichage();
+    m_marks->clear();
 }
 
 SaisieCollection FormulaireCollection::saisie() const
@@ -91,6 +136,21 @@ SaisieCollection FormulaireCollection::saisie() const
             .publicationDetaillee = ui->ckCollectionPublicationDetaillee->isChecked(),
             .validation = ui->ckCollectionValidation->isChecked(),
             .dateExport = ui->tCollectionDateExport->text()};
+}
+
+ChampsCollection FormulaireCollection::champsCoches() const
+{
+    return {.cote = ui->ckChangeCote->isChecked(),
+            .reference = ui->ckChangeReference->isChecked(),
+            .subdivision = ui->ckChangeSubdivision->isChecked(),
+            .annees = ui->ckChangeAnnee->isChecked(),
+            .nbVues = ui->ckChangeNbVues->isChecked(),
+            .lien = ui->ckChangeLienVue->isChecked(),
+            .acces = ui->ckChangeAccesVue->isChecked(),
+            .note = ui->ckChangeNote->isChecked(),
+            .publicationDetaillee = ui->ckChangePublication->isChecked(),
+            .validation = ui->ckChangeValidation->isChecked(),
+            .dateExport = ui->ckChangeDateExport->isChecked()};
 }
 
 bool FormulaireCollection::Controle(const ContexteCollection& contexte)

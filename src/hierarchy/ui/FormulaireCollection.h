@@ -30,6 +30,9 @@ public:
     void Affichage(const hierarchy::SaisieCollection& valeurs, const QString& lienArchives, bool nouvelle);
     hierarchy::SaisieCollection saisie() const;
 
+    /// The fields whose update box is ticked.
+    hierarchy::ChampsCollection champsCoches() const;
+
     /// Runs the check and shows its refusal. Returns whether the values may be written.
     bool Controle(const hierarchy::ContexteCollection& contexte);
 
@@ -43,10 +46,13 @@ public:
     QWidget* lastField() const;
 
 private:
+    void Mise_A_Jour_Disposition();
+    void Mise_A_Jour_Branchement();
     void Saisie_Insertion_Marque_Vue(QStringView marque);
     void Format_Affichage();
 
     Session& m_session;
     const Usage m_usage;
     std::unique_ptr<Ui::FormulaireCollection> ui;
+    ChangeMarks* m_marks; ///< for an update alone: the tab has its own
 };
