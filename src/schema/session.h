@@ -31,6 +31,9 @@ public:
     int No_Type_Registre_Courant = 0;
     int No_Logiciel_Courant = 0;
 
+    /// The field that the keypad of the act-entry dialog types into when it reopens; empty for none.
+    QString Pave_Champ;
+
     /// Once no calculator has been found, its buttons stay disabled.
     bool Calculatrice_Absente = false;
 

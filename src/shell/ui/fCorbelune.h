@@ -66,6 +66,9 @@ private:
     void addButton(Niveau niveau, const QString& name, const QString& caption, const QString& toolTip,
                    const Command& command);
 
+    // fCorbelune_saisie.cpp: the ways to the entry dialogs.
+    void Menu_Saisie(QMenu* menu);
+
     // fCorbelune_etats.cpp: the ways to the reports.
     void Menu_Etats(QMenu* menu);
 

@@ -79,6 +79,7 @@ void fCorbelune::Menus_Creation()
     Menu_Fichier(addMenu(menuBar(), "mFichier", "&Fichier"));
     Menu_Edition(onBase("mEdition", "&Edition"));
     Menu_Affichage(onBase("mAffichage", "&Affichage"));
+    Menu_Saisie(onBase("mSaisie", "&Saisie"));
     Menu_Etats(onBase("mEtats", "E&tats"));
     Menu_Outils(onBase("mOutils", "&Outils"));
     Menu_Aide(addMenu(menuBar(), "mAide", "&?"));

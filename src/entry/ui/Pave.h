@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/ui/Window.h"
+
+class TextField;
+
+/// The keypad: it types digits at the end of the field last clicked with the mouse.
+class Pave : public Panel {
+    Q_OBJECT
+
+public:
+    Pave(User& user, QWidget* parent);
+
+    /// Lets a click make this field the target.
+    void serve(TextField* field);
+
+    /// The object name of the target; empty for none.
+    QString target() const { return Pave_Champ; }
+    void setTarget(const QString& name) { Pave_Champ = name; }
+
+private:
+    void press(int key);
+
+    QString Pave_Champ;
+};
