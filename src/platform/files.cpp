@@ -106,7 +106,7 @@ WorkFile::WorkFile(QString target)
         throw fileError(m_target, EACCES);
 
     m_path = compose("%1/.corbelune-%2.tmp", QFileInfo(m_target).absolutePath(),
-                     QString::number(QRandomGenerator::global()->generate64(), 36));
+                     QString::number(QRandomGenerator::system()->generate64(), 36));
     const int descriptor = ::open(QFile::encodeName(m_path), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (descriptor < 0)
         throw fileError(m_target, errno);

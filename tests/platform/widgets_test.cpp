@@ -121,6 +121,15 @@ TEST_F(Widgets, FillingIsQuietButAWrittenValueMarks)
     EXPECT_FALSE(driver.isRed("button"));
 }
 
+TEST_F(Widgets, TheOnlyRowOfAGridIsReachedByAnArrow)
+{
+    form.grid->setColumns({{"Nom"}});
+    form.grid->setRows({{7, {"seule"}}});
+    form.grid->setFocus(Qt::TabFocusReason);
+    driver.press(Qt::Key_Down);
+    EXPECT_EQ(form.grid->key(), 7);
+}
+
 TEST_F(Widgets, AGridMayBeRefilledByItsOwnClick)
 {
     std::vector<int> chosen;

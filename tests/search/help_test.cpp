@@ -1,6 +1,9 @@
 #include "platform/product.h"
 #include "support/MainWindowTest.h"
 
+#include <QMenuBar>
+#include <QRegularExpression>
+
 namespace {
 
 class HelpTest : public MainWindowTest {
@@ -18,6 +21,16 @@ protected:
     }
 };
 
+/// Whether these captions, one inside the other, lead to an entry.
+bool leadsSomewhere(const QWidget* menu, const QStringList& captions)
+{
+    if (captions.isEmpty())
+        return true;
+    return menu && std::ranges::any_of(menu->actions(), [&](const QAction* entry) {
+               return entry->text().remove('&') == captions.front() && leadsSomewhere(entry->menu(), captions.mid(1));
+           });
+}
+
 TEST_F(HelpTest, OpensWithNoBaseAndKeepsNothingThatIsTyped)
 {
     const QString text = guide();
@@ -25,6 +38,16 @@ TEST_F(HelpTest, OpensWithNoBaseAndKeepsNothingThatIsTyped)
     EXPECT_TRUE(text.endsWith("sauvegardez régulièrement vos bases."));
     EXPECT_FALSE(text.contains('%'));
     EXPECT_EQ(guide(), text);
+}
+
+TEST_F(HelpTest, NamesOnlyMenuEntriesThatExist)
+{
+    int cited = 0;
+    for (const auto& match : QRegularExpression("menu \"([^\"]+)\"").globalMatch(guide())) {
+        EXPECT_TRUE(leadsSomewhere(window.menuBar(), match.captured(1).split(" - "))) << match.captured(1);
+        ++cited;
+    }
+    EXPECT_GT(cited, 0);
 }
 
 } // namespace

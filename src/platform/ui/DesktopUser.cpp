@@ -100,7 +100,11 @@ void DesktopUser::show(const Message& message)
     QMessageBox box(frontWindow());
     fill(box, message.text, message.icon);
     box.setStandardButtons(QMessageBox::Ok);
+    if (m_progress)
+        m_progress->setPaused(true);
     run(box, message.title);
+    if (m_progress)
+        m_progress->setPaused(false);
 }
 
 Answer DesktopUser::ask(const Question& question)

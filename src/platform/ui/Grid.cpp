@@ -3,8 +3,10 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QStyledItemDelegate>
 
 #include <algorithm>
+#include <set>
 
 namespace {
 
@@ -32,6 +34,22 @@ protected:
     }
 };
 
+/// Keeps the colours of a marked cell, which the selection would cover.
+class GridDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& cell) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, cell);
+        if (option->backgroundBrush.style() != Qt::NoBrush) {
+            option->state &= ~QStyle::State_Selected;
+            option->palette.setColor(QPalette::Text, Qt::white);
+        }
+    }
+};
+
 } // namespace
 
 class Grid::Model : public QAbstractTableModel {
@@ -45,6 +63,8 @@ public:
     {
         if (role == Qt::DisplayRole)
             return rows[cell.row()].cells.value(cell.column());
+        if (role == Qt::BackgroundRole && marked.contains({cell.row(), cell.column()}))
+            return QColor(Qt::red);
         return role == Qt::TextAlignmentRole ? headerData(cell.column(), Qt::Horizontal, role) : QVariant();
     }
 
@@ -63,11 +83,13 @@ public:
     {
         beginResetModel();
         held = std::move(content);
+        marked.clear();
         endResetModel();
     }
 
     std::vector<GridColumn> columns;
     GridRows rows;
+    std::set<std::pair<int, int>> marked; // row and column
 };
 
 Grid::Grid(QWidget* parent)
@@ -75,6 +97,7 @@ Grid::Grid(QWidget* parent)
     , m_model(new Model(this))
 {
     setHorizontalHeader(new GridHeader(this));
+    setItemDelegate(new GridDelegate(this));
     QTableView::setModel(m_model);
     setSelectionBehavior(SelectRows);
     setSelectionMode(SingleSelection);
@@ -119,6 +142,12 @@ void Grid::setCell(int row, int column, const QString& text)
     m_model->rows.at(row).cells[column] = text;
     const QModelIndex cell = m_model->index(row, column);
     emit m_model->dataChanged(cell, cell);
+}
+
+void Grid::markCell(int row, int column)
+{
+    m_model->marked.insert({row, column});
+    update(m_model->index(row, column));
 }
 
 std::optional<int> Grid::selectedPlace() const
@@ -177,7 +206,12 @@ void Grid::keyPressEvent(QKeyEvent* event)
         emit cellActivated(currentIndex().row(), currentIndex().column());
         return;
     }
-    QTableView::keyPressEvent(event);
+    // With nothing selected, an arrow takes the row of the cursor: Qt would skip it, or do nothing when it is alone.
+    const bool arrow = event->key() == Qt::Key_Down || event->key() == Qt::Key_Up;
+    if (arrow && !selectedPlace() && !rows().empty())
+        selectRow(std::max(currentIndex().row(), 0));
+    else
+        QTableView::keyPressEvent(event);
     announceSelection();
 }
 

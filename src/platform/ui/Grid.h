@@ -31,6 +31,8 @@ public:
     void setRows(GridRows rows);
     const GridRows& rows() const;
     void setCell(int row, int column, const QString& text);
+    /// Shows a cell as changed, on red, until the rows are replaced.
+    void markCell(int row, int column);
 
     /// The selected row: its place, and its key.
     std::optional<int> selectedPlace() const;

@@ -42,7 +42,9 @@ std::optional<int> KeyedComboBox::key() const
 
 void KeyedComboBox::selectKey(std::optional<int> key)
 {
-    setCurrentIndex(key ? findData(*key) : -1);
+    // Qt would signal a change from nothing to nothing.
+    if (const int place = key ? findData(*key) : -1; place != currentIndex())
+        setCurrentIndex(place);
 }
 
 void KeyedComboBox::wheelEvent(QWheelEvent* event)

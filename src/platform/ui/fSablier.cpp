@@ -42,6 +42,13 @@ void fSablier::setDone(qint64 done)
     repaintNow();
 }
 
+void fSablier::setPaused(bool paused)
+{
+    pbSablier->setVisible(!paused);
+    if (isVisible())
+        repaintNow();
+}
+
 void fSablier::repaintNow()
 {
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

@@ -16,6 +16,8 @@ public:
 
     void start(const QString& title, const QString& action, qint64 total);
     void setDone(qint64 done);
+    /// The bar is hidden while the run waits for the user.
+    void setPaused(bool paused);
     void reject() override {}
 
 private:

@@ -9,6 +9,8 @@
 #include "hierarchy/collections.h"
 #include "platform/product.h"
 #include "platform/text.h"
+#include "publication/run.h"
+#include "publication/ui/fPublication.h"
 #include "reference/general.h"
 #include "reference/ui/fAuteur.h"
 #include "reference/ui/fGeneral.h"
@@ -242,6 +244,10 @@ void fCorbelune::Menu_Outils_Base(QMenu* menu)
 
 void fCorbelune::Menu_Outils(QMenu* menu)
 {
+    addCommand(menu, "mOutilsPublication", "&Publication", [this] { mPublication::Publication_Creation(m_session); });
+    addCommand(menu, "mOutilsPublicationMaj", "&Mise à jour des publications...", modal<fPublication>());
+
+    menu->addSeparator();
     Menu_Outils_Base(menu);
 
     menu->addSeparator();

@@ -1,0 +1,83 @@
+#include "publication/html.h"
+
+#include "platform/ansi.h"
+
+namespace mPublication {
+namespace {
+
+bool standsForItself(QChar character)
+{
+    const char16_t c = character.unicode();
+    return c >= ' ' && c <= '~' && c != '&' && c != '<' && c != '>' && c != '"';
+}
+
+} // namespace
+
+void Html::append(const Literal& markup)
+{
+    std::string_view rest = markup.text();
+    if (markup.isPlain()) {
+        m_bytes += rest;
+        return;
+    }
+    for (std::size_t end; (end = rest.find('\n')) != rest.npos;) {
+        const bool joined = rest.substr(0, end).ends_with('\\');
+        appendEncoded(rest.substr(0, joined ? end - 1 : end));
+        rest.remove_prefix(end + 1);
+        if (joined)
+            rest.remove_prefix(std::min(rest.find_first_not_of(' '), rest.size()));
+        else
+            m_bytes += "\r\n";
+    }
+    appendEncoded(rest);
+}
+
+void Html::appendEncoded(std::string_view utf8)
+{
+    if (std::ranges::all_of(utf8, [](uchar byte) { return byte < 0x80; }))
+        m_bytes += utf8;
+    else
+        m_bytes += ansi::encode(QString::fromUtf8(utf8.data(), qsizetype(utf8.size()))).toStdString();
+}
+
+void Html::append(const QString& text)
+{
+    for (const QChar* c = text.begin(); c != text.end(); ++c) {
+        const QChar next = c + 1 == text.end() ? QChar() : c[1];
+        if (standsForItself(*c))
+            m_bytes += char(c->unicode());
+        else if (c->isHighSurrogate() && next.isLowSurrogate())
+            appendSpecial(QChar::surrogateToUcs4(*c++, next));
+        else if (*c != u'\r' || next != u'\n')
+            appendSpecial(c->unicode());
+    }
+}
+
+void Html::appendSpecial(char32_t character)
+{
+    switch (character) {
+    case '&':
+        m_bytes += "&amp;";
+        break;
+    case '<':
+        m_bytes += "&lt;";
+        break;
+    case '>':
+        m_bytes += "&gt;";
+        break;
+    case '"':
+        m_bytes += "&quot;";
+        break;
+    case '\r':
+    case '\n':
+        m_bytes += "\r\n";
+        break;
+    default:
+        if (const auto byte = ansi::byteOf(character))
+            m_bytes += *byte;
+        else
+            add("&#{};", quint32(character));
+    }
+}
+
+} // namespace mPublication
