@@ -188,7 +188,8 @@ Error Connection::lastError() const
     case SQLITE_READONLY:
     case SQLITE_CANTOPEN:
     case SQLITE_PERM:
-        return {Error::NotAccessible, compose("La base %1 ou son dossier est protégé en écriture.", m_path)};
+        return {Error::NotAccessible,
+                compose("La base %1 n'est pas accessible en écriture, ou son dossier ne l'est pas.", m_path)};
     case SQLITE_IOERR:
         return fileError(m_path, sqlite3_system_errno(m_handle));
     case SQLITE_NOMEM:
