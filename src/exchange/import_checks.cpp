@@ -19,8 +19,13 @@ bool Controle_Import::Ligne(const Champs_Import& champs, bool terminee)
 {
     m_line = champs;
     Importation_Controle_Entete();
-    // Cut before its kind, a line would be skipped; cut in its act type, it would offer to create half a name.
-    if (!terminee && (m_line.estRegistre() ? m_line.Import_Vue_Nature : m_line.Import_Type_Ligne).isEmpty())
+    // A last line with no line end is taken only where a cut could have done no harm. Cut before its kind it would
+    // be skipped, in its act type it would offer to create half a name, in its complement it would give a wrong
+    // address; and a collection would come without its registers.
+    const bool doubtful = m_line.estRegistre()
+        ? m_line.Import_Vue_Nature.isEmpty() || !m_line.Import_Vue_Adresse.isEmpty()
+        : m_line.estCollection() || m_line.Import_Type_Ligne.isEmpty();
+    if (!terminee && doubtful)
         return Arret("C5 (Coll.) : Le fichier s'arrête au milieu de cette ligne.");
 
     if (m_line.estCollection()) {

@@ -201,6 +201,8 @@ TEST_F(Import, DamagedFilesGetAReportThatNamesTheLine)
         EXPECT_TRUE(findings().last().startsWith("*** L2C"));
     }
 
+    expectRefused(ansi::encode(lines.first()), "*** L1C5");
+    expectRefused(bytesOf({lines.first(), rangeLine({{22, "ab12"}})}).chopped(3), "*** L2C5");
     expectRefused(lines.join("\r\n").toUtf8(), "*** L2C1 (Coll.) : Cette ligne est codée en UTF-8.");
     expectRefused("\xEF\xBB\xBF" + lines.first().toUtf8(), "*** L1C1");
     expectRefused(sound + QByteArray(3'000'000, 'x'), "*** L3C1");
