@@ -116,6 +116,15 @@ void Onglet::Fiche_Branchement(QWidget* first, QWidget* last)
     m_marks.watchBuddies(fiche());
     m_firstField = first;
 
+    // Most rows of a finished base are locked, and must still be read without effort.
+    QPalette legible = fiche()->palette();
+    QColor caption = legible.color(QPalette::Active, QPalette::WindowText);
+    caption.setAlphaF(0.65F);
+    legible.setColor(QPalette::Disabled, QPalette::Text, legible.color(QPalette::Active, QPalette::Text));
+    legible.setColor(QPalette::Disabled, QPalette::WindowText, caption);
+    legible.setColor(QPalette::Disabled, QPalette::ButtonText, caption);
+    fiche()->setPalette(legible);
+
     QList<QWidget*> order{ui->gListe};
     for (QWidget* field = first; order.back() != last; field = field->nextInFocusChain()) {
         if (field->focusPolicy() & Qt::TabFocus && !field->focusProxy())
