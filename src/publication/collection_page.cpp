@@ -22,16 +22,20 @@ constexpr Colonne Colonnes[] = {
 };
 
 /// The view ranges of all the registers by first view; equal ones by register, then by number.
-std::vector<Vue> Vues_Lecture(const Base& base, const Collection& collection)
+std::vector<Vue> Vues_Lecture(const Base& base, const Collection_Publiee& collection)
 {
     const auto registers = base.Table_Registres.where(column(&Registre::NO_COLLECTION) == collection.NO_COLLECTION);
-    std::vector<Vue> vues =
+    const auto ranges =
         base.Table_Vues.walk(IDX_VUE_REGISTRE_NO)
             .where(column(&Vue::NO_REGISTRE).in(registers.values(&Registre::NO_REGISTRE)))
             .only(&Vue::NO_VUE_DEBUT, &Vue::NO_VUE_FIN, &Vue::AN_DEBUT, &Vue::AN_FIN, &Vue::NO_TYPE_ACTE,
-                  &Vue::NATURE_VUE, &Vue::ADRESSE_VUE, &Vue::NOTE, &Vue::PUBLI_NOTE)
-            .toVector();
-    std::ranges::stable_sort(vues, {}, &Vue::NO_VUE_DEBUT);
+                  &Vue::NATURE_VUE, &Vue::ADRESSE_VUE, &Vue::NOTE, &Vue::PUBLI_NOTE);
+    std::vector<Vue> vues;
+    vues.reserve(collection.Nb_Vues);
+    for (Vue& vue : ranges)
+        vues.push_back(std::move(vue));
+    if (!std::ranges::is_sorted(vues, {}, &Vue::NO_VUE_DEBUT))
+        std::ranges::stable_sort(vues, {}, &Vue::NO_VUE_DEBUT);
     return vues;
 }
 

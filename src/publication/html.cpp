@@ -13,13 +13,9 @@ bool standsForItself(QChar character)
 
 } // namespace
 
-void Html::append(const Literal& markup)
+void Html::appendLines(std::string_view utf8)
 {
-    std::string_view rest = markup.text();
-    if (markup.isPlain()) {
-        m_bytes += rest;
-        return;
-    }
+    std::string_view rest = utf8;
     for (std::size_t end; (end = rest.find('\n')) != rest.npos;) {
         const bool joined = rest.substr(0, end).ends_with('\\');
         appendEncoded(rest.substr(0, joined ? end - 1 : end));
@@ -27,7 +23,7 @@ void Html::append(const Literal& markup)
         if (joined)
             rest.remove_prefix(std::min(rest.find_first_not_of(' '), rest.size()));
         else
-            m_bytes += "\r\n";
+            put("\r\n");
     }
     appendEncoded(rest);
 }
@@ -35,9 +31,9 @@ void Html::append(const Literal& markup)
 void Html::appendEncoded(std::string_view utf8)
 {
     if (std::ranges::all_of(utf8, [](uchar byte) { return byte < 0x80; }))
-        m_bytes += utf8;
+        put(utf8);
     else
-        m_bytes += ansi::encode(QString::fromUtf8(utf8.data(), qsizetype(utf8.size()))).toStdString();
+        put(ansi::encode(QString::fromUtf8(utf8.data(), qsizetype(utf8.size()))).toStdString());
 }
 
 void Html::append(const QString& text)
@@ -45,7 +41,7 @@ void Html::append(const QString& text)
     for (const QChar* c = text.begin(); c != text.end(); ++c) {
         const QChar next = c + 1 == text.end() ? QChar() : c[1];
         if (standsForItself(*c))
-            m_bytes += char(c->unicode());
+            m_bytes.append(char(c->unicode()));
         else if (c->isHighSurrogate() && next.isLowSurrogate())
             appendSpecial(QChar::surrogateToUcs4(*c++, next));
         else if (*c != u'\r' || next != u'\n')
@@ -57,24 +53,24 @@ void Html::appendSpecial(char32_t character)
 {
     switch (character) {
     case '&':
-        m_bytes += "&amp;";
+        put("&amp;");
         break;
     case '<':
-        m_bytes += "&lt;";
+        put("&lt;");
         break;
     case '>':
-        m_bytes += "&gt;";
+        put("&gt;");
         break;
     case '"':
-        m_bytes += "&quot;";
+        put("&quot;");
         break;
     case '\r':
     case '\n':
-        m_bytes += "\r\n";
+        put("\r\n");
         break;
     default:
         if (const auto byte = ansi::byteOf(character))
-            m_bytes += *byte;
+            m_bytes.append(*byte);
         else
             add("&#{};", quint32(character));
     }

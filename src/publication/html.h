@@ -3,6 +3,7 @@
 #include "platform/desktop.h"
 
 #include <QUrl>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <array>
@@ -89,19 +90,22 @@ public:
     template <class... Values>
     Html& line(const Pattern<sizeof...(Values)>& pattern, const Values&... values)
     {
-        add(pattern, values...).m_bytes += "\r\n";
+        add(pattern, values...).put("\r\n");
         return *this;
     }
 
-    const std::string& bytes() const { return m_bytes; }
+    std::string_view bytes() const { return {m_bytes.data(), std::size_t(m_bytes.size())}; }
+
+protected:
+    void reserve(qsizetype size) { m_bytes.reserve(size); }
 
 private:
-    void append(const Html& markup) { m_bytes += markup.m_bytes; }
-    void append(const Literal& markup);
+    void append(const Html& markup) { put(markup.bytes()); }
+    void append(const Literal& markup) { markup.isPlain() ? put(markup.text()) : appendLines(markup.text()); }
     void append(const QString& text);
     void append(const char* text) { append(QString(text)); }
-    void append(Indent indent) { m_bytes.append(indent.blanks, ' '); }
-    void append(std::integral auto number) { m_bytes += std::to_string(number); }
+    void append(Indent indent) { m_bytes.resize(m_bytes.size() + indent.blanks, ' '); }
+    void append(std::integral auto number) { put(std::to_string(number)); }
 
     template <class T>
     void append(const std::optional<T>& value)
@@ -110,10 +114,13 @@ private:
             append(*value);
     }
 
+    void put(std::string_view bytes) { m_bytes.append(bytes.data(), qsizetype(bytes.size())); }
+    void appendLines(std::string_view utf8);
     void appendEncoded(std::string_view utf8);
     void appendSpecial(char32_t character);
 
-    std::string m_bytes;
+    // A large site makes millions of cells and links: they must not each cost an allocation.
+    QVarLengthArray<char, 256> m_bytes;
 };
 
 inline constexpr Literal Same_Window;

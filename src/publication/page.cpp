@@ -11,6 +11,8 @@ Page::Page(const Site& site, QString fichier, const Cadre& cadre)
     , m_fichier(std::move(fichier))
     , m_cadre(cadre)
 {
+    constexpr qsizetype UsualSize = 32 * 1024;
+    reserve(UsualSize);
 }
 
 void Page::Tete(const Html& metas, const Html& titre)
