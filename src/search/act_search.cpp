@@ -56,8 +56,8 @@ QString diagnosis(Reached reached, const Criteres& criteres)
 {
     constexpr const char* texts[] = {
         "L'acte de \"%1\" pour l'année %2 est connu dans aucune collection. Vérifier les dates des collections.",
-        "L'acte de \"%1\" pour l'année %2 est connu dans une collection mais absent des registres associés. "
-        "Vérifier les dates des registres.",
+        ("L'acte de \"%1\" pour l'année %2 est connu dans une collection mais absent des registres associés. "
+         "Vérifier les dates des registres."),
         "L'acte de \"%1\" pour l'année %2 est connu dans un registre mais pas pour ce type d'actes.",
         "L'acte de \"%1\" est connu dans un registre mais pas pour l'année %2 recherchée.",
     };

@@ -30,6 +30,9 @@ Onglet::Onglet(Session& session, Description description, QWidget* parent)
     on(ui->gListe, &Grid::cellActivated, [this] { Premier_Champ()->setFocus(Qt::TabFocusReason); });
     on(m_tris, &RadioGroup::idClicked, [this] { Presentation_Changement(); });
     onClick(ui->ckFiltre, [this] { Presentation_Changement(); });
+    // A shortcut takes the focus as a click does, so that the field being typed is left before the command runs.
+    for (QPushButton* button : {ui->bAjouter, ui->bEnregistrer, ui->bAnnuler})
+        onClick(button, [button] { button->setFocus(); });
     onClick(ui->bAjouter, [this] { Ajouter(); });
     onClick(ui->bSupprimer, [this] { Supprimer(); });
     onClick(ui->bAnnuler, [this] {

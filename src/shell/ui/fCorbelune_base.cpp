@@ -40,8 +40,8 @@ void fCorbelune::Base_Fermeture(bool Sans_Sauvegarde)
     if (!m_session.isOpen())
         return;
     // A save that is refused or fails does not keep the base open.
-    for (auto tab = m_onglets.rbegin(); tab != m_onglets.rend(); ++tab)
-        guarded(user(), [&] { (*tab)->Enregistrement(); });
+    for (int level = Nb_Onglets; level >= 1; --level)
+        guarded(user(), [&] { onglet(Niveau(level)).Enregistrement(); });
     ::Base_Fermeture(m_session, Onglet_Affiche, Sans_Sauvegarde);
     Affiche_Fenetre();
     for (Onglet* tab : m_onglets)

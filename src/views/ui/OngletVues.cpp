@@ -55,7 +55,8 @@ void OngletVues::Chargement()
 {
     ui->cbVueTypeActe_0->setEntries(Types_Actes_Tous(base()));
     ui->cbVueTypeActe_1->setEntries(Types_Actes_Creation(base()));
-    Memo_Type_Acte = Memo_Table_Associee = std::nullopt;
+    Memo_Table_Associee.reset();
+    Vue_Suivante_Effacement();
 }
 
 void OngletVues::Options_Application()

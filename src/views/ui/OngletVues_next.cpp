@@ -61,6 +61,9 @@ void OngletVues::Vue_Suivante_Branchement()
         on(list, &QComboBox::currentIndexChanged, [this, list] { Type_Acte_Choix(list); });
 
     onClick(ui->ckVueUnique, [this] {
+        // From grayed Qt goes to ticked, which would overwrite the last view of a stored range at one click.
+        if (ui->ckVueUnique->isTristate())
+            ui->ckVueUnique->setCheckState(Qt::Unchecked);
         ui->ckVueUnique->setTristate(false);
         Vue_Unique = ui->ckVueUnique->isChecked();
         Aides_Affichage();
