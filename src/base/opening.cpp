@@ -82,13 +82,19 @@ Niveau Position_Restauration(Session& session)
     if (options.Option_DemarrageMemorise && tab != 0)
         wanted = Position_De(base, Niveau(tab), session.settings.number(Fonctions, "DemarrageNoTable", 0));
 
-    // The remembered archives prevail over the reference ones, but the reference commune over the remembered one.
+    // The remembered archives prevail over the reference ones, but the reference commune of those archives over the
+    // remembered commune, whose collection, register and range then go too.
     if (!options.Option_Archives.isEmpty() && !base.Table_Archives.isEmpty()) {
-        const auto archives = base.Table_Archives.seek(IDX_ARCHIVE_CODE, options.Option_Archives);
-        const auto commune = base.Table_Communes.seek(IDX_COMMUNE_CODE_INSSE, options.Option_Commune);
-        if (!archives || wanted.No_Archives_Courant == 0)
-            wanted.No_Archives_Courant = archives ? archives->NO_ARCHIVES : 0;
-        wanted.No_Commune_Courant = archives && commune ? commune->NO_COMMUNE : 0;
+        if (const auto archives = base.Table_Archives.seek(IDX_ARCHIVE_CODE, options.Option_Archives)) {
+            if (wanted.No_Archives_Courant == 0)
+                wanted.No_Archives_Courant = archives->NO_ARCHIVES;
+            for (const Commune& commune : base.Table_Communes.walk(IDX_COMMUNE_CODE_INSSE, options.Option_Commune)) {
+                if (commune.NO_ARCHIVES == wanted.No_Archives_Courant) {
+                    wanted.moveTo(Niveau::Commune, commune.NO_COMMUNE);
+                    break;
+                }
+            }
+        }
     }
 
     session.position = wanted;

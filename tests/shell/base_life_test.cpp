@@ -2,6 +2,7 @@
 #include "support/MainWindowTest.h"
 
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTabWidget>
 
 namespace {
@@ -200,3 +201,24 @@ TEST_F(OpenBase, OptionsApplyAtOnceAndAllIsKeptForTheNextRun)
 }
 
 } // namespace
+
+TEST_F(OpenBase, TheReferenceCommuneOfTheRememberedArchivesReplacesTheRememberedBranch)
+{
+    const auto reopen = [&](const QString& commune) {
+        session.options.Option_Archives = "63";
+        session.options.Option_Commune = commune;
+        main.click("mFichierAction_2");
+        main.click("mFichierNom_0");
+        return main.get<QTabBar>("tsOnglet").currentIndex() + 1;
+    };
+    const int billom = add(Commune{.NO_ARCHIVES = 4, .COMMUNE = "Billom", .CODE_INSEE = "63040"});
+    add(Commune{.NO_ARCHIVES = 1, .COMMUNE = "Ambérieu", .CODE_INSEE = "01004"});
+
+    goTo(Niveau::Vue, 5);
+    EXPECT_EQ(reopen("01004"), int(Niveau::Vue));
+    EXPECT_EQ(session.position, (Position{4, 1, 1, 1, 5}));
+    EXPECT_EQ(reopen("63146"), int(Niveau::Vue));
+    EXPECT_EQ(session.position, (Position{4, 1, 1, 1, 5}));
+    EXPECT_EQ(reopen("63040"), int(Niveau::Commune));
+    EXPECT_EQ(session.position, (Position{4, billom}));
+}
