@@ -1,6 +1,7 @@
 #include "base/opening.h"
 #include "support/MainWindowTest.h"
 
+#include <QDir>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
@@ -57,6 +58,9 @@ TEST_F(BaseLife, ARefusedOpeningLeavesNoBase)
     const QString sound = createBase("a.mdb", false);
     user.expectMessage("n'existe pas");
     window.Demarrage(path("absente.mdb"));
+    QDir().mkdir(path("dossier.mdb"));
+    user.expectMessage("La base de données \"" + path("dossier.mdb") + "\" n'existe pas.");
+    window.Demarrage(path("dossier.mdb"));
     user.expectMessage("La base a.txt n'a pas un format connu ou elle est détériorée.");
     window.Demarrage(writeFile("a.txt", readFile(sound)));
     {

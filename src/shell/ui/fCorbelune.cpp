@@ -88,7 +88,7 @@ void fCorbelune::Onglets_Creation()
 void fCorbelune::Demarrage(const QString& chemin)
 {
     guarded(user(), [&] {
-        if (!chemin.isEmpty() && !QFileInfo::exists(chemin))
+        if (!chemin.isEmpty() && !QFileInfo(chemin).isFile())
             user().warn(compose("La base de données \"%1\" n'existe pas.", chemin));
         else if (!chemin.isEmpty())
             Base_Ouverture(QFileInfo(chemin).absoluteFilePath());
