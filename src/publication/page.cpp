@@ -17,11 +17,13 @@ Page::Page(const Site& site, QString fichier, const Cadre& cadre)
 
 void Page::Tete(const Html& metas, const Html& titre)
 {
+    // Every page says how its bytes are coded, so that no browser has to guess the accents.
     line(R"(
 <!DOCTYPE html>
 <html>
   <head>
     <meta http-equiv="Content-Language" content="fr">
+    <meta http-equiv="Content-Type" content="text/html; charset=windows-1252">
 {}    <title>{}</title>
   </head>)",
          metas, titre);
@@ -29,7 +31,7 @@ void Page::Tete(const Html& metas, const Html& titre)
 
 void Page::Entete(const Html& titre)
 {
-    Tete(Html().line(R"(    <meta http-equiv="Content-Type" content="text/html; charset=windows-1252">)"), titre);
+    Tete({}, titre);
     line(R"(    <body bgcolor="#ffffcc">)");
 }
 

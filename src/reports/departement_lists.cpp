@@ -82,7 +82,11 @@ struct Table {
 
     void write(Edition& edition, const Base& base, const Collection& collection) const
     {
-        edition.Sortie.ecrit(edition.X(CoteColumn + 1), Intervalle(collection.AN_DEBUT, collection.AN_FIN));
+        // The period is never cut: one that would touch the next rule moves left into the room that its own leaves.
+        Surface& out = edition.Sortie;
+        const QString period = Intervalle(collection.AN_DEBUT, collection.AN_FIN);
+        const double end = edition.X(CoteColumn + 2) - Retrait_Trait - 1;
+        out.ecrit(std::min(edition.X(CoteColumn + 1), end - out.police.largeur(period)), period);
         if (const auto author = base.Table_Auteurs.find(collection.NO_AUTEUR))
             edition.cellule(authorColumn, author->NOM_AUTEUR);
         ownCells(edition.Sortie, base, collection);

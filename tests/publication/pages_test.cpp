@@ -289,7 +289,7 @@ TEST_F(Pages, TheMainPageAndTheProgressPagesGoByDepartement)
                "Archives 01|[https://ain.example]AD 01|[publications_2.htm]2/0",
                "[archives_1.htm]Archives 63|AD 63|0/1", "Archives|2", "Communes|1", "Collections|2", "Auteurs|1"}));
     EXPECT_TRUE(page("corbelune_publication.htm").contains("Mise à jour le 13-08-2016<br>"));
-    EXPECT_EQ(page("corbelune_publication.htm").count("\r\n"), 105 + 2 * 5);
+    EXPECT_EQ(page("corbelune_publication.htm").count("\r\n"), 106 + 2 * 5);
     EXPECT_EQ(rows("publications.htm"), (Lines{"AD 01|Belley|90002|non connu<br>Zoé", " |Gex|90003|non connu"}));
     EXPECT_EQ(rows("publications_2.htm"),
               (Lines{"Belley|90002|en cours|non connu<br>Zoé", "Gex|90003|en cours|non connu"}));
@@ -303,11 +303,11 @@ TEST_F(Pages, TheHomePageShowsTheContactsThatTheBaseHas)
     publish();
     EXPECT_EQ(matches(page("corbelune_index.htm"), R"re(href="([^"]*cercle[^"]*)")re"),
               (Lines{"http://Www.cercle.example", "http://Www.cercle.example", "mailto:cercle"}));
-    EXPECT_EQ(page("corbelune_index.htm").count("\r\n"), 128);
+    EXPECT_EQ(page("corbelune_index.htm").count("\r\n"), 129);
 
     base().Table_General.update({});
     publish();
-    EXPECT_EQ(page("corbelune_index.htm").count("\r\n"), 125);
+    EXPECT_EQ(page("corbelune_index.htm").count("\r\n"), 126);
 }
 
 } // namespace

@@ -93,6 +93,20 @@ TEST_F(WholeSite, EveryLinkFindsItsPageAndEveryPageIsLinked)
     EXPECT_EQ(reached.size(), pages().size());
 }
 
+TEST_F(WholeSite, EveryPageDeclaresTheCodePageOfItsBytes)
+{
+    publish();
+    for (const QString& name : pages()) {
+        const QByteArray bytes = readFile(site.filePath(name));
+        const QByteArray head = bytes.left(bytes.indexOf("</head>"));
+        EXPECT_TRUE(head.contains(R"(<meta http-equiv="Content-Type" content="text/html; charset=windows-1252">)"))
+            << qPrintable(name);
+    }
+    // The accents of these two are in that code page, not in UTF-8.
+    EXPECT_TRUE(readFile(site.filePath("corbelune_index.htm")).contains("num\xE9ris\xE9s"));
+    EXPECT_TRUE(readFile(site.filePath("corbelune_publication.htm")).contains("G\xE9n\xE9"));
+}
+
 TEST_F(WholeSite, NoTextOfTheBaseBecomesMarkupOrAScript)
 {
     // Each attack begins like its harmless twin, so that both give the same pages and the same links.

@@ -39,8 +39,11 @@ QStringList faultsOf(const Page& page)
         taken.push_back(QRectF(rule.p1(), rule.p2()).adjusted(-0.05, -0.05, 0.05, 0.05));
     for (const Texte& text : page.textes) {
         const QRectF ink = inkOf(text);
-        if (!printable.contains(ink)
-            || std::ranges::any_of(taken, [&](const QRectF& other) { return other.intersects(ink); }))
+        // The dots of a cut text may reach towards the next rule; any other text keeps clear of it.
+        const double clearance = text.texte.endsWith("..") ? 0 : 0.5;
+        if (!printable.contains(ink) || std::ranges::any_of(taken, [&](const QRectF& other) {
+                return other.intersects(ink.adjusted(-clearance, 0, clearance, 0));
+            }))
             faults += text.texte;
         taken.push_back(ink);
     }
