@@ -54,8 +54,7 @@ Verdict Archives_Controle(const Base& base, const Archives& archives)
     if (archives.CODE.isEmpty())
         return Refusal{"Le code du département est absent.", "tArchiveCode", title};
     if (!mCorbelune::Code_Departement_Valide(archives.CODE))
-        return Refusal{"Le code du département doit comporter deux ou trois chiffres, ou être 2A ou 2B.",
-                       "tArchiveCode", title};
+        return Refusal{mCorbelune::Code_Departement_Invalide, "tArchiveCode", title};
     const auto sameCode = table.walk(IDX_ARCHIVE_CODE, archives.CODE);
     if (const auto other = sameCode.first();
         other && !sameCode.where(column(&Archives::NO_ARCHIVES) == archives.NO_ARCHIVES).exists())

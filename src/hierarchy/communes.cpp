@@ -55,7 +55,7 @@ Verdict Commune_Controle(const Base& base, const Commune& commune)
     if (commune.CODE_INSEE.isEmpty())
         return Refusal{"Le code INSEE de cette commune est absent.", "tCommuneInsee", title};
     if (!mCorbelune::Code_Insee_Valide(commune.CODE_INSEE))
-        return Refusal{"Le code INSEE doit comporter cinq caractères, comme 63146 ou 2A004.", "tCommuneInsee", title};
+        return Refusal{mCorbelune::Code_Insee_Invalide, "tCommuneInsee", title};
     const auto sameCode = table.walk(IDX_COMMUNE_CODE_INSSE, commune.CODE_INSEE);
     if (const auto other = sameCode.first();
         other && !sameCode.where(column(&Commune::NO_COMMUNE) == commune.NO_COMMUNE).exists())
