@@ -2,6 +2,7 @@
 
 #include "platform/text.h"
 #include "reference/rows.h"
+#include "schema/entries.h"
 
 #include <cmath>
 
@@ -77,10 +78,9 @@ bool Substitution(Session& session, const TypeActe& type, int noVue)
 
 Entries Types_Actes_Liste(const Base& base)
 {
-    Entries types;
-    for (const TypeActe& type : base.Table_Types_Actes.walk(IDX_TYPE_ACTE_NOM))
-        types.push_back({type.NO_TYPE_ACTE, type.ACTE_CREATION ? type.TYPE_ACTE + " [P]" : type.TYPE_ACTE});
-    return types;
+    return mCorbelune::entriesOf(
+        base.Table_Types_Actes.walk(IDX_TYPE_ACTE_NOM), &TypeActe::NO_TYPE_ACTE,
+        [](const TypeActe& type) { return type.ACTE_CREATION ? type.TYPE_ACTE + " [P]" : type.TYPE_ACTE; });
 }
 
 Entries Tables_Liste(const Base& base)
