@@ -34,7 +34,6 @@ public:
 
     /// Runs the code that shows a record: nothing is marked meanwhile, and no mark is left afterwards.
     void showUnmarked(const std::function<void()>& display);
-    bool isShowing() const { return m_showing; }
 
 signals:
     void changed();
