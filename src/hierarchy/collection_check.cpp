@@ -1,8 +1,8 @@
 #include "hierarchy/collection_check.h"
 
-#include "hierarchy/checks.h"
 #include "platform/desktop.h"
 #include "platform/text.h"
+#include "schema/text_checks.h"
 #include "schema/texts.h"
 #include "views/address.h"
 
@@ -19,14 +19,14 @@ Verdict checkNames(const Session& session, const SaisieCollection& saisie, bool 
         return refusalsOn("tCollectionSubdivision", Title)("La cote de cette collection est absente.");
 
     const auto& table = session.base().Table_Collections;
-    if (Verdict refusal =
-            Textes_Controle({{saisie.cote, "tCollectionCote", table.sizeOf(&Collection::COTE),
-                              "La cote de cette collection est trop longue :"},
-                             {saisie.subdivision, "tCollectionSubdivision", table.sizeOf(&Collection::SUBDIVISION),
-                              "Le nom de la subdivision de cette collection est trop long"},
-                             {saisie.reference, "tCollectionAutreReference", table.sizeOf(&Collection::REFERENCE),
-                              "L'autre référence de cette collection est trop longue :"}},
-                            Title))
+    if (Verdict refusal = mCorbelune::Textes_Controle(
+            {{saisie.cote, "tCollectionCote", table.sizeOf(&Collection::COTE),
+              "La cote de cette collection est trop longue :\n%1..."},
+             {saisie.subdivision, "tCollectionSubdivision", table.sizeOf(&Collection::SUBDIVISION),
+              "Le nom de la subdivision de cette collection est trop long\n%1..."},
+             {saisie.reference, "tCollectionAutreReference", table.sizeOf(&Collection::REFERENCE),
+              "L'autre référence de cette collection est trop longue :\n%1..."}},
+            Title))
         return refusal;
 
     if (askReference && saisie.reference.isEmpty()
