@@ -46,7 +46,8 @@ struct Refusal {
 /// What a check returns: nothing when all is well.
 using Verdict = std::optional<Refusal>;
 
-/// Makes the refusals of one field under one title: `refusalsOn("tVueAnFin", title)("Année trop grande.")`.
+/// Makes the refusals of one field under one title:
+/// `refusalsOn("tVueAnFin", title)("L'année finale est incorrecte.")`.
 inline auto refusalsOn(const QString& field, const QString& title)
 {
     return [field, title](const QString& text = {}) { return Refusal{text, field, title}; };
