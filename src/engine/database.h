@@ -36,12 +36,10 @@ public:
     const TableDefinition& table(const QString& name) const;
 
     void createTable(const TableDefinition& definition);
-    void renameTable(const QString& table, const QString& newName);
     void dropTable(const QString& table);
 
     /// Existing rows hold Null in the new column, or No.
     void addColumn(const QString& table, const ColumnDefinition& column);
-    void renameColumn(const QString& table, const QString& column, const QString& newName);
     /// Changes the size and empty-text rule of a text column. Refused when a row would break them: nothing is cut.
     void redefineColumn(const QString& table, const ColumnDefinition& column);
     /// Refused while an index covers the column.
@@ -49,7 +47,6 @@ public:
 
     /// Refused when existing rows break its flags.
     void addIndex(const QString& table, const IndexDefinition& index);
-    void renameIndex(const QString& table, const QString& index, const QString& newName);
     void dropIndex(const QString& table, const QString& index);
 
     /// Adds a row. Columns that the record does not name hold Null, or No.

@@ -105,19 +105,6 @@ void Database::createTable(const TableDefinition& definition)
     });
 }
 
-void Database::renameTable(const QString& name, const QString& newName)
-{
-    requireUnused(newName, tableNames());
-    alter(name, [&](TableDefinition& table) {
-        for (const IndexDefinition& index : table.indexes)
-            removeIndex(table, index);
-        m_connection->execute("ALTER TABLE " + quotedName(table.name) + " RENAME TO " + quotedName(newName));
-        table.name = newName;
-        for (const IndexDefinition& index : table.indexes)
-            buildIndex(table, index);
-    });
-}
-
 void Database::dropTable(const QString& name)
 {
     transaction([&, dropped = table(name).name] {
@@ -132,18 +119,6 @@ void Database::addColumn(const QString& name, const ColumnDefinition& column)
         requireUnused(column.name, namesOf(table.columns));
         m_connection->execute("ALTER TABLE " + quotedName(table.name) + " ADD COLUMN " + columnSql(column));
         table.columns.push_back(column);
-    });
-}
-
-void Database::renameColumn(const QString& name, const QString& column, const QString& newName)
-{
-    alter(name, [&](TableDefinition& table) {
-        requireUnused(newName, namesOf(table.columns));
-        m_connection->execute("ALTER TABLE " + quotedName(table.name) + " RENAME COLUMN "
-                              + quotedName(table.column(column).name) + " TO " + quotedName(newName));
-        std::ranges::find(table.columns, column, &ColumnDefinition::name)->name = newName;
-        for (IndexDefinition& index : table.indexes)
-            std::ranges::replace(index.columns, column, newName);
     });
 }
 
@@ -183,16 +158,6 @@ void Database::addIndex(const QString& name, const IndexDefinition& index)
                 rule.check(Value());
         }
         buildIndex(table, index);
-    });
-}
-
-void Database::renameIndex(const QString& name, const QString& index, const QString& newName)
-{
-    alter(name, [&](TableDefinition& table) {
-        requireUnused(newName, namesOf(table.indexes));
-        removeIndex(table, table.index(index));
-        std::ranges::find(table.indexes, index, &IndexDefinition::name)->name = newName;
-        buildIndex(table, table.index(newName));
     });
 }
 

@@ -107,12 +107,6 @@ std::optional<int> Selection::max(const Column& column) const
     return wholeNumber(aggregate("max(" + column.sql() + ")"));
 }
 
-qint64 Selection::sum(const Column& column) const
-{
-    const Value total = aggregate("sum(" + column.sql() + ")");
-    return total.number() ? *total.number() : 0;
-}
-
 QHash<int, qint64> Selection::countBy(const Column& column) const
 {
     // GROUP BY would sort the rows first, which is several times slower on a column without an index.

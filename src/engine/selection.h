@@ -73,7 +73,6 @@ public:
     // Null values do not count.
     std::optional<int> min(const Column& column) const;
     std::optional<int> max(const Column& column) const;
-    qint64 sum(const Column& column) const;
     /// How many rows hold each number found in the column.
     QHash<int, qint64> countBy(const Column& column) const;
 

@@ -1,6 +1,7 @@
 #include "entry/lists.h"
 
 #include "platform/text.h"
+#include "schema/entries.h"
 
 namespace entry {
 namespace {
@@ -32,10 +33,8 @@ QString Commune_Libelle(const Commune& commune, const Collection& collection)
 
 Entries Saisie_Archives_Chargement(const Base& base)
 {
-    Entries list;
-    for (const Archives& row : base.Table_Archives.walk(IDX_ARCHIVE_CODE))
-        list.push_back({row.NO_ARCHIVES, toText(row.NOM_COURT)});
-    return list;
+    return mCorbelune::entriesOf(base.Table_Archives.walk(IDX_ARCHIVE_CODE), &Archives::NO_ARCHIVES,
+                                 &Archives::NOM_COURT);
 }
 
 Entries Saisie_Communes_Chargement(const Session& session, const Collection& modele)

@@ -6,6 +6,7 @@
 #include "platform/text.h"
 #include "schema/codes.h"
 #include "schema/summary.h"
+#include "schema/text_checks.h"
 
 #include <algorithm>
 
@@ -38,36 +39,35 @@ Verdict Archives_Controle(const Base& base, const Archives& archives)
     const QString title = "Contrôle des archives";
     const auto& table = base.Table_Archives;
     const auto typed = [&](auto member, const char* field, const char* tooLong, const char* missing = nullptr) {
-        return TexteSaisi{toText(archives.*member), field, table.sizeOf(member), tooLong, missing};
+        return mCorbelune::TexteSaisi{toText(archives.*member), field, table.sizeOf(member), tooLong, missing};
     };
 
-    if (Verdict refusal = Textes_Controle(
-            {typed(&Archives::NOM_ARCHIVES, "tArchiveNom",
-                   "Le nom de ces archives est trop long :", "Le nom de ces archives est absent."),
-             typed(&Archives::NOM_COURT, "tArchiveNomCourt",
-                   "Le nom court de ces archives est trop long :", "Le nom court de ces archives est absent."),
-             typed(&Archives::DEPARTEMENT, "tArchiveDepartement",
-                   "Le nom du département est trop long :", "Le nom du département est absent.")},
+    if (Verdict refusal = mCorbelune::Textes_Controle(
+            {typed(&Archives::NOM_ARCHIVES, "tArchiveNom", "Le nom de ces archives est trop long :\n%1...",
+                   "Le nom de ces archives est absent."),
+             typed(&Archives::NOM_COURT, "tArchiveNomCourt", "Le nom court de ces archives est trop long :\n%1...",
+                   "Le nom court de ces archives est absent."),
+             typed(&Archives::DEPARTEMENT, "tArchiveDepartement", "Le nom du département est trop long :\n%1...",
+                   "Le nom du département est absent.")},
             title))
         return refusal;
 
     if (archives.CODE.isEmpty())
         return Refusal{"Le code du département est absent.", "tArchiveCode", title};
     if (!mCorbelune::Code_Departement_Valide(archives.CODE))
-        return Refusal{"Le code du département doit comporter deux ou trois chiffres, ou être 2A ou 2B.",
-                       "tArchiveCode", title};
+        return Refusal{mCorbelune::Code_Departement_Invalide, "tArchiveCode", title};
     const auto sameCode = table.walk(IDX_ARCHIVE_CODE, archives.CODE);
     if (const auto other = sameCode.first();
         other && !sameCode.where(column(&Archives::NO_ARCHIVES) == archives.NO_ARCHIVES).exists())
         return Refusal{compose("Le code %1 est déjà celui des archives : \"%2\".", archives.CODE, other->NOM_COURT),
                        "tArchiveCode", title};
 
-    if (Verdict refusal = Textes_Controle(
-            {typed(&Archives::ADRESSE1, "tArchiveAdresse1", "L'adresse de ces archives est trop longue :"),
+    if (Verdict refusal = mCorbelune::Textes_Controle(
+            {typed(&Archives::ADRESSE1, "tArchiveAdresse1", "L'adresse de ces archives est trop longue :\n%1..."),
              typed(&Archives::ADRESSE2, "tArchiveAdresse2",
-                   "Le complément de l'adresse de ces archives est trop long :"),
-             typed(&Archives::CP, "tArchiveCP", "Le code postal de ces archives est trop long :"),
-             typed(&Archives::VILLE, "tArchiveVille", "Le nom de la ville de ces archives est trop long :")},
+                   "Le complément de l'adresse de ces archives est trop long :\n%1..."),
+             typed(&Archives::CP, "tArchiveCP", "Le code postal de ces archives est trop long :\n%1..."),
+             typed(&Archives::VILLE, "tArchiveVille", "Le nom de la ville de ces archives est trop long :\n%1...")},
             title))
         return refusal;
 

@@ -5,17 +5,6 @@
 
 namespace hierarchy {
 
-Verdict Textes_Controle(std::initializer_list<TexteSaisi> textes, const QString& titre)
-{
-    for (const auto& [texte, field, taille, tropLong, absent] : textes) {
-        if (absent && texte.trimmed().isEmpty())
-            return Refusal{absent, field, titre};
-        if (texte.size() > taille)
-            return Refusal{compose("%1\n%2...", tropLong, texte.left(taille)), field, titre};
-    }
-    return std::nullopt;
-}
-
 bool Suppression_Accord(Session& session, Niveau niveau, int key, const QString& objet, const QStringList& restants)
 {
     if (const qint64 count = Nb_Enfants(session.base(), niveau, key)) {

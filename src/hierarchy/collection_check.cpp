@@ -1,8 +1,8 @@
 #include "hierarchy/collection_check.h"
 
-#include "hierarchy/checks.h"
 #include "platform/desktop.h"
 #include "platform/text.h"
+#include "schema/text_checks.h"
 #include "schema/texts.h"
 #include "views/address.h"
 
@@ -13,44 +13,39 @@ namespace {
 
 constexpr char Title[] = "Contrôle de la collection";
 
-auto refusalsOn(const char* field)
-{
-    return [field](const QString& text = {}) { return Refusal{text, field, Title}; };
-}
-
 Verdict checkNames(const Session& session, const SaisieCollection& saisie, bool askReference)
 {
     if (mCorbelune::Texte_Cle(saisie.cote).isEmpty())
-        return refusalsOn("tCollectionSubdivision")("La cote de cette collection est absente.");
+        return refusalsOn("tCollectionSubdivision", Title)("La cote de cette collection est absente.");
 
     const auto& table = session.base().Table_Collections;
-    if (Verdict refusal =
-            Textes_Controle({{saisie.cote, "tCollectionCote", table.sizeOf(&Collection::COTE),
-                              "La cote de cette collection est trop longue :"},
-                             {saisie.subdivision, "tCollectionSubdivision", table.sizeOf(&Collection::SUBDIVISION),
-                              "Le nom de la subdivision de cette collection est trop long"},
-                             {saisie.reference, "tCollectionAutreReference", table.sizeOf(&Collection::REFERENCE),
-                              "L'autre référence de cette collection est trop longue :"}},
-                            Title))
+    if (Verdict refusal = mCorbelune::Textes_Controle(
+            {{saisie.cote, "tCollectionCote", table.sizeOf(&Collection::COTE),
+              "La cote de cette collection est trop longue :\n%1..."},
+             {saisie.subdivision, "tCollectionSubdivision", table.sizeOf(&Collection::SUBDIVISION),
+              "Le nom de la subdivision de cette collection est trop long\n%1..."},
+             {saisie.reference, "tCollectionAutreReference", table.sizeOf(&Collection::REFERENCE),
+              "L'autre référence de cette collection est trop longue :\n%1..."}},
+            Title))
         return refusal;
 
     if (askReference && saisie.reference.isEmpty()
         && session.user.confirm("L'autre référence de cette collection est absente.\nVoulez-vous la compléter ?"))
-        return refusalsOn("tCollectionAutreReference")();
+        return refusalsOn("tCollectionAutreReference", Title)();
     return std::nullopt;
 }
 
 Verdict checkYears(const Session& session, const SaisieCollection& saisie, const Collection& stored)
 {
     const auto debut = french::parseInteger(saisie.anDebut);
-    const auto onDebut = refusalsOn("tCollectionAnDebut");
+    const auto onDebut = refusalsOn("tCollectionAnDebut", Title);
     if (saisie.anDebut.isEmpty())
         return onDebut("L'année initiale de cette collection est absente.");
     if (!debut)
         return onDebut("L'année initiale de cette collection n'est pas numérique.");
 
     const auto fin = french::parseInteger(saisie.anFin);
-    const auto onFin = refusalsOn("tCollectionAnFin");
+    const auto onFin = refusalsOn("tCollectionAnFin", Title);
     const int thisYear = session.clock.today().year();
     const int ecart = session.options.Option_Ecart_An_Collection;
     if (saisie.anFin.isEmpty())
@@ -71,7 +66,7 @@ Verdict checkYears(const Session& session, const SaisieCollection& saisie, const
 Verdict checkViewCount(const Options& options, const QString& nbVues, const Collection& stored)
 {
     const auto count = french::parseInteger(nbVues);
-    const auto onCount = refusalsOn("tCollectionNbVues");
+    const auto onCount = refusalsOn("tCollectionNbVues", Title);
     if (nbVues.isEmpty())
         return onCount("Le nombre de vues de cette collection est absent.");
     if (!count)
@@ -88,7 +83,7 @@ Verdict checkLink(const QString& lien, const std::optional<QString>& lienArchive
 {
     if (lien.isEmpty())
         return std::nullopt;
-    const auto onLink = refusalsOn("tCollectionLien");
+    const auto onLink = refusalsOn("tCollectionLien", Title);
     const bool whole = desktop::isWebAddress(lien);
     if (!whole && !QStringView(u"/?&").contains(lien.front()))
         return onLink("La suite de l'adresse du lien vers les vues doit commencer par :\n"
@@ -100,15 +95,16 @@ Verdict checkLink(const QString& lien, const std::optional<QString>& lienArchive
         return onLink("Le début de l'adresse étant non défini au niveau des archives, celle-ci doit commencer par : "
                       "\"http:://\" ou \"https:://\" ou être absente.");
     if (lienArchives && !lienArchives->isEmpty() && !QStringView(u"/&").contains(lien.front()))
-        return refusalsOn("")("Le début de l'adresse étant défini au niveau des archives, celle-ci doit commencer par "
-                              "un \"/\" (séparateur des dossiers) ou par \"&\" (nouveau paramètre).");
+        return refusalsOn("", Title)(
+            "Le début de l'adresse étant défini au niveau des archives, celle-ci doit commencer par "
+            "un \"/\" (séparateur des dossiers) ou par \"&\" (nouveau paramètre).");
     return std::nullopt;
 }
 
 Verdict checkAccess(User& user, SaisieCollection& saisie)
 {
     const Acces acces = views::Code_Acces_Vue(saisie.accesDirect, saisie.lien);
-    const auto onAccess = refusalsOn("ckCollectionAccesDirect");
+    const auto onAccess = refusalsOn("ckCollectionAccesDirect", Title);
     if (acces == Acces::Sans)
         return std::nullopt;
     if (saisie.lien.isEmpty())
@@ -184,18 +180,19 @@ Verdict Saisie_Controle_Collection(const Session& session, SaisieCollection& sai
     if (Verdict refusal = checkViewCount(session.options, saisie.nbVues, stored))
         return refusal;
     if (saisie.registreUnique && !saisie.typeRegistre)
-        return refusalsOn("ckRegistreUnique")(
-            "Le type de registre pour le seul registre de cette collection n'est pas précisé.");
+        return refusalsOn("ckRegistreUnique",
+                          Title)("Le type de registre pour le seul registre de cette collection n'est pas précisé.");
     if (Verdict refusal = checkLink(saisie.lien, contexte.lienArchives))
         return refusal;
     if (Verdict refusal = checkAccess(session.user, saisie))
         return refusal;
     if (saisie.formatNoVue.size() > session.base().Table_Collections.sizeOf(&Collection::FORMAT_NO_VUE))
-        return refusalsOn("tCollectionFormatNoVue")("La définition du format du numéro de la vue est trop longue.");
+        return refusalsOn("tCollectionFormatNoVue",
+                          Title)("La définition du format du numéro de la vue est trop longue.");
     if (saisie.publiNote && saisie.note.isEmpty())
-        return refusalsOn("ckCollectionPubliNote")("La note est absente, il n'y a pas lieu de la publier.");
+        return refusalsOn("ckCollectionPubliNote", Title)("La note est absente, il n'y a pas lieu de la publier.");
     if (!saisie.dateExport.isEmpty() && !french::parseDate(saisie.dateExport))
-        return refusalsOn("tCollectionDateExport")("La date d'exportation est inconnue.");
+        return refusalsOn("tCollectionDateExport", Title)("La date d'exportation est inconnue.");
     return std::nullopt;
 }
 

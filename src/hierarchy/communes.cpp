@@ -5,6 +5,7 @@
 #include "platform/text.h"
 #include "schema/codes.h"
 #include "schema/summary.h"
+#include "schema/text_checks.h"
 
 #include <algorithm>
 
@@ -46,16 +47,16 @@ Verdict Commune_Controle(const Base& base, const Commune& commune)
 {
     const QString title = "Contrôle de la commune";
     const auto& table = base.Table_Communes;
-    if (Verdict refusal =
-            Textes_Controle({{toText(commune.COMMUNE), "tCommuneNom", table.sizeOf(&Commune::COMMUNE),
-                              "Le nom de cette commune est trop long :", "Le nom de cette commune est absent."}},
-                            title))
+    if (Verdict refusal = mCorbelune::Textes_Controle(
+            {{toText(commune.COMMUNE), "tCommuneNom", table.sizeOf(&Commune::COMMUNE),
+              "Le nom de cette commune est trop long :\n%1...", "Le nom de cette commune est absent."}},
+            title))
         return refusal;
 
     if (commune.CODE_INSEE.isEmpty())
         return Refusal{"Le code INSEE de cette commune est absent.", "tCommuneInsee", title};
     if (!mCorbelune::Code_Insee_Valide(commune.CODE_INSEE))
-        return Refusal{"Le code INSEE doit comporter cinq caractères, comme 63146 ou 2A004.", "tCommuneInsee", title};
+        return Refusal{mCorbelune::Code_Insee_Invalide, "tCommuneInsee", title};
     const auto sameCode = table.walk(IDX_COMMUNE_CODE_INSSE, commune.CODE_INSEE);
     if (const auto other = sameCode.first();
         other && !sameCode.where(column(&Commune::NO_COMMUNE) == commune.NO_COMMUNE).exists())
@@ -63,9 +64,10 @@ Verdict Commune_Controle(const Base& base, const Commune& commune)
             compose("Le code INSEE %1 est déjà celui de la commune : \"%2\".", commune.CODE_INSEE, other->COMMUNE),
             "tCommuneInsee", title};
 
-    return Textes_Controle({{toText(commune.CODE_POSTAL), "tCommuneCodePostal", table.sizeOf(&Commune::CODE_POSTAL),
-                             "Le code postal de cette commune est trop long :"}},
-                           title);
+    return mCorbelune::Textes_Controle(
+        {{toText(commune.CODE_POSTAL), "tCommuneCodePostal", table.sizeOf(&Commune::CODE_POSTAL),
+          "Le code postal de cette commune est trop long :\n%1..."}},
+        title);
 }
 
 int Commune_Ecriture(Session& session, const Commune& commune, const std::vector<int>& auteurs)

@@ -46,6 +46,13 @@ struct Refusal {
 /// What a check returns: nothing when all is well.
 using Verdict = std::optional<Refusal>;
 
+/// Makes the refusals of one field under one title:
+/// `refusalsOn("tVueAnFin", title)("L'année finale est incorrecte.")`.
+inline auto refusalsOn(const QString& field, const QString& title)
+{
+    return [field, title](const QString& text = {}) { return Refusal{text, field, title}; };
+}
+
 /// The person in front of the program, and their desktop. Every prompt goes through here, so that rules run with no
 /// window and tests can answer from a script. Texts are always shown as plain text.
 class User {

@@ -2,6 +2,8 @@
 
 #include "platform/text.h"
 #include "reference/rows.h"
+#include "schema/entries.h"
+#include "schema/text_checks.h"
 
 #include <cmath>
 
@@ -77,10 +79,9 @@ bool Substitution(Session& session, const TypeActe& type, int noVue)
 
 Entries Types_Actes_Liste(const Base& base)
 {
-    Entries types;
-    for (const TypeActe& type : base.Table_Types_Actes.walk(IDX_TYPE_ACTE_NOM))
-        types.push_back({type.NO_TYPE_ACTE, type.ACTE_CREATION ? type.TYPE_ACTE + " [P]" : type.TYPE_ACTE});
-    return types;
+    return mCorbelune::entriesOf(
+        base.Table_Types_Actes.walk(IDX_TYPE_ACTE_NOM), &TypeActe::NO_TYPE_ACTE,
+        [](const TypeActe& type) { return type.ACTE_CREATION ? type.TYPE_ACTE + " [P]" : type.TYPE_ACTE; });
 }
 
 Entries Tables_Liste(const Base& base)
@@ -105,8 +106,9 @@ QString Citations_Libelle(qint64 nombre)
 Verdict Type_Acte_Controle(const Base& base, const TypeActe& type)
 {
     const auto& table = base.Table_Types_Actes;
-    if (Verdict refusal = Nom_Controle(type.TYPE_ACTE, table.sizeOf(&TypeActe::TYPE_ACTE),
-                                       {"tType", "Le type d'acte est absent.", "Le type d'acte est trop long\n%1..."}))
+    if (Verdict refusal =
+            mCorbelune::Textes_Controle({{type.TYPE_ACTE, "tType", table.sizeOf(&TypeActe::TYPE_ACTE),
+                                          "Le type d'acte est trop long\n%1...", "Le type d'acte est absent."}}))
         return refusal;
     if (!type.NATURE)
         return Refusal{"La nature du type de l'acte n'est pas renseignée.", "cbNature"};

@@ -2,6 +2,7 @@
 
 #include "platform/text.h"
 #include "reference/rows.h"
+#include "schema/text_checks.h"
 
 namespace reference {
 namespace {
@@ -36,15 +37,13 @@ QString citedIn(const char* table, const QString& detail = {})
 Verdict Auteur_Controle(const Session& session, const Auteur& auteur)
 {
     const auto& table = session.base().Table_Auteurs;
-    if (Verdict refusal =
-            Nom_Controle(auteur.NOM_AUTEUR, table.sizeOf(&Auteur::NOM_AUTEUR),
-                         {"tNomAuteur", "Le nom de l'auteur est absent.", "Le nom de l'auteur est trop long\n%1..."}))
-        return refusal;
-    if (Verdict refusal = Longueur_Controle(auteur.ASSOCIATION, table.sizeOf(&Auteur::ASSOCIATION), "tAssociation",
-                                            "Le nom de l'association est trop long\n%1..."))
-        return refusal;
-    if (Verdict refusal = Longueur_Controle(auteur.MEL_AUTEUR, table.sizeOf(&Auteur::MEL_AUTEUR), "tMelAuteur",
-                                            "L'adresse de messagerie de l'auteur est trop long\n%1..."))
+    if (Verdict refusal = mCorbelune::Textes_Controle(
+            {{auteur.NOM_AUTEUR, "tNomAuteur", table.sizeOf(&Auteur::NOM_AUTEUR),
+              "Le nom de l'auteur est trop long\n%1...", "Le nom de l'auteur est absent."},
+             {toText(auteur.ASSOCIATION), "tAssociation", table.sizeOf(&Auteur::ASSOCIATION),
+              "Le nom de l'association est trop long\n%1..."},
+             {toText(auteur.MEL_AUTEUR), "tMelAuteur", table.sizeOf(&Auteur::MEL_AUTEUR),
+              "L'adresse de messagerie de l'auteur est trop long\n%1..."}}))
         return refusal;
     if (Verdict refusal = Mel_Controle(session.user, toText(auteur.MEL_AUTEUR)))
         return refusal;

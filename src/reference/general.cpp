@@ -2,6 +2,7 @@
 
 #include "platform/text.h"
 #include "reference/rows.h"
+#include "schema/text_checks.h"
 
 namespace reference {
 namespace {
@@ -26,7 +27,7 @@ General General_Lecture(const Base& base)
 Verdict General_Controle(const Base& base, const General& general)
 {
     const auto tooLong = [&](auto member, const char* field, const char* text) {
-        return Longueur_Controle(general.*member, base.Table_General.sizeOf(member), field, text);
+        return mCorbelune::Textes_Controle({{toText(general.*member), field, base.Table_General.sizeOf(member), text}});
     };
 
     if (toText(general.TITRE).isEmpty())

@@ -2,20 +2,21 @@
 
 #include "platform/text.h"
 #include "reference/rows.h"
+#include "schema/text_checks.h"
 
 namespace reference {
 
 Verdict Logiciel_Controle(const Base& base, const Logiciel& logiciel)
 {
     const auto& table = base.Table_Logiciel;
-    if (Verdict refusal = Nom_Controle(
-            logiciel.LOGICIEL, table.sizeOf(&Logiciel::LOGICIEL),
-            {"tLogiciel", "Le nom du logiciel est absent.", "Le nom du logiciel est trop long :\n\"%1...\""}))
+    if (Verdict refusal = mCorbelune::Textes_Controle(
+            {{logiciel.LOGICIEL, "tLogiciel", table.sizeOf(&Logiciel::LOGICIEL),
+              "Le nom du logiciel est trop long :\n\"%1...\"", "Le nom du logiciel est absent."}}))
         return refusal;
     if (Nom_Pris(table, logiciel, &Logiciel::NO_LOGICIEL, &Logiciel::LOGICIEL))
         return Refusal{"Ce logiciel existe déjà.", "tLogiciel"};
-    return Longueur_Controle(logiciel.SOCIETE, table.sizeOf(&Logiciel::SOCIETE), "tSociete",
-                             "Le nom de la société est trop long :\n\"%1...\"");
+    return mCorbelune::Textes_Controle({{toText(logiciel.SOCIETE), "tSociete", table.sizeOf(&Logiciel::SOCIETE),
+                                         "Le nom de la société est trop long :\n\"%1...\""}});
 }
 
 bool Logiciel_Suppression(Session& session, int noLogiciel)

@@ -2,15 +2,16 @@
 
 #include "platform/text.h"
 #include "reference/rows.h"
+#include "schema/text_checks.h"
 
 namespace reference {
 
 Verdict Type_Registre_Controle(const Base& base, const TypeRegistre& type)
 {
     const auto& table = base.Table_Types_Registres;
-    if (Verdict refusal = Nom_Controle(
-            type.TYPE_REGISTRE, table.sizeOf(&TypeRegistre::TYPE_REGISTRE),
-            {"tTypeRegistre", "Le type de registre est absent.", "Le type de registre est trop long :\n\"%1...\""}))
+    if (Verdict refusal = mCorbelune::Textes_Controle(
+            {{type.TYPE_REGISTRE, "tTypeRegistre", table.sizeOf(&TypeRegistre::TYPE_REGISTRE),
+              "Le type de registre est trop long :\n\"%1...\"", "Le type de registre est absent."}}))
         return refusal;
     if (Nom_Pris(table, type, &TypeRegistre::NO_TYPE_REGISTRE, &TypeRegistre::TYPE_REGISTRE))
         return Refusal{"Ce type de registre existe déjà.", "tTypeRegistre"};

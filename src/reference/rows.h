@@ -1,25 +1,13 @@
 #pragma once
 
 #include "schema/session.h"
+#include "schema/text_checks.h"
 
 /// The tables whose rows the rest of the base names by number, and the general information.
 ///
 /// A check takes the row as typed, with the key 0 when it is new. A deletion makes its own tests, asks its own
 /// question, and returns whether the row is gone.
 namespace reference {
-
-/// Refuses a text that its column cannot hold. In `tropLong`, %1 stands for the part that fits.
-Verdict Longueur_Controle(const std::optional<QString>& texte, int taille, const char* field, const char* tropLong);
-
-/// The field that holds the name of a row, and the ways to refuse it.
-struct RefusNom {
-    const char* field;
-    const char* absent;
-    const char* tropLong;
-};
-
-/// Refuses a name that is missing or too long.
-Verdict Nom_Controle(const QString& nom, int taille, const RefusNom& refus);
 
 /// Whether another row of the table bears the name of this one, in any letter case.
 template <class Row>

@@ -1,6 +1,7 @@
 #include "schema/labels.h"
 
 #include "schema/base.h"
+#include "schema/entries.h"
 
 #include <algorithm>
 
@@ -12,15 +13,6 @@ QString label(const engine::Table<Row>& table, std::optional<int> key, QString R
 {
     const std::optional<Row> row = table.find(key);
     return row && !((*row).*name).isEmpty() ? (*row).*name : QString(unknown);
-}
-
-template <class Row>
-Entries entries(const engine::Query<Row>& rows, int Row::*key, QString Row::*name)
-{
-    Entries list;
-    for (const Row& row : rows.only(key, name))
-        list.push_back({row.*key, row.*name});
-    return list;
 }
 
 } // namespace
@@ -54,28 +46,28 @@ QString Auteur_Nom(const Base& base, std::optional<int> noAuteur)
 
 Entries Types_Registres_Chargement(const Base& base)
 {
-    return entries(base.Table_Types_Registres.all(), &TypeRegistre::NO_TYPE_REGISTRE, &TypeRegistre::TYPE_REGISTRE);
+    return entriesOf(base.Table_Types_Registres.all(), &TypeRegistre::NO_TYPE_REGISTRE, &TypeRegistre::TYPE_REGISTRE);
 }
 
 Entries Types_Actes_Tous(const Base& base)
 {
-    return entries(base.Table_Types_Actes.all(), &TypeActe::NO_TYPE_ACTE, &TypeActe::TYPE_ACTE);
+    return entriesOf(base.Table_Types_Actes.all(), &TypeActe::NO_TYPE_ACTE, &TypeActe::TYPE_ACTE);
 }
 
 Entries Types_Actes_Creation(const Base& base)
 {
-    return entries(base.Table_Types_Actes.where(column(&TypeActe::ACTE_CREATION) == true), &TypeActe::NO_TYPE_ACTE,
-                   &TypeActe::TYPE_ACTE);
+    return entriesOf(base.Table_Types_Actes.where(column(&TypeActe::ACTE_CREATION) == true), &TypeActe::NO_TYPE_ACTE,
+                     &TypeActe::TYPE_ACTE);
 }
 
 Entries Logiciels_Chargement(const Base& base)
 {
-    return entries(base.Table_Logiciel.all(), &Logiciel::NO_LOGICIEL, &Logiciel::LOGICIEL);
+    return entriesOf(base.Table_Logiciel.all(), &Logiciel::NO_LOGICIEL, &Logiciel::LOGICIEL);
 }
 
 Entries Auteurs_Chargement(const Base& base)
 {
-    return entries(base.Table_Auteurs.walk(IDX_AUTEUR_NOM), &Auteur::NO_AUTEUR, &Auteur::NOM_AUTEUR);
+    return entriesOf(base.Table_Auteurs.walk(IDX_AUTEUR_NOM), &Auteur::NO_AUTEUR, &Auteur::NOM_AUTEUR);
 }
 
 } // namespace mCorbelune

@@ -2,8 +2,6 @@
 
 #include "schema/base.h"
 
-#include <algorithm>
-
 namespace mCorbelune {
 namespace {
 
@@ -37,19 +35,6 @@ const std::vector<AuthorColumns>& authorColumns()
 }
 
 } // namespace
-
-QStringList Auteur_Tables(const Base& base, int noAuteur)
-{
-    QStringList names;
-    for (const AuthorColumns& links : authorColumns()) {
-        const auto namesAuthor = [&](const engine::Column& link) {
-            return engine::Selection(base.database(), links.table, link == noAuteur).exists();
-        };
-        if (std::ranges::any_of(links.columns, namesAuthor))
-            names += links.table;
-    }
-    return names;
-}
 
 std::vector<Champs_Modifies> Auteur_Remplacement(Base& base, int ancien, int nouveau)
 {

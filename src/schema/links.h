@@ -10,15 +10,13 @@ class Base;
 
 namespace mCorbelune {
 
-/// The tables in which at least one row names this author: the hierarchy from the top, then the others.
-QStringList Auteur_Tables(const Base& base, int noAuteur);
-
 struct Champs_Modifies {
     QString table;
     qint64 nombre = 0; ///< a row that named the author twice counts twice
 };
 
-/// Makes every column that names one author name another. Gives the tables changed, in the order of Auteur_Tables.
+/// Makes every column that names one author name another. Gives the tables changed: the hierarchy from
+/// the top, then the others.
 std::vector<Champs_Modifies> Auteur_Remplacement(Base& base, int ancien, int nouveau);
 
 /// Gives the view ranges of one act type to another, and returns their number.

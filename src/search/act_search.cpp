@@ -3,6 +3,7 @@
 #include "platform/text.h"
 #include "schema/act_types.h"
 #include "schema/base.h"
+#include "schema/entries.h"
 #include "schema/labels.h"
 
 #include <algorithm>
@@ -139,12 +140,8 @@ Verdict Recherche_Conditions(const Base& base)
 
 Entries Types_Actes_Cherches(const Base& base)
 {
-    Entries types;
-    for (const TypeActe& type : base.Table_Types_Actes.all()) {
-        if (type.ACTE_CHERCHE)
-            types.push_back({type.NO_TYPE_ACTE, type.TYPE_ACTE});
-    }
-    return sortedByText(std::move(types));
+    return sortedByText(mCorbelune::entriesOf(base.Table_Types_Actes.where(column(&TypeActe::ACTE_CHERCHE) == true),
+                                              &TypeActe::NO_TYPE_ACTE, &TypeActe::TYPE_ACTE));
 }
 
 Entries Mois_Recherche()

@@ -6,11 +6,7 @@
 namespace views {
 namespace {
 
-/// Makes the refusals of one field.
-auto refusalsOn(const char* field, const char* title = "Contrôle des vues")
-{
-    return [=](const QString& text) { return Refusal{text, field, title}; };
-}
+constexpr char Title[] = "Contrôle des vues";
 
 Verdict checkYears(const Session& session, const Bornes& registre, const SaisieVue& saisie)
 {
@@ -21,7 +17,7 @@ Verdict checkYears(const Session& session, const Bornes& registre, const SaisieV
     const int thisYear = session.clock.today().year();
 
     const auto debut = french::parseInteger(saisie.anDebut);
-    const auto onDebut = refusalsOn("tVueAnDebut");
+    const auto onDebut = refusalsOn("tVueAnDebut", Title);
     if (saisie.anDebut.isEmpty()) {
         if (saisie.nature == "A" || saisie.nature == "T")
             return onDebut("L'année initiale est obligatoire pour les actes et les tables.");
@@ -34,7 +30,7 @@ Verdict checkYears(const Session& session, const Bornes& registre, const SaisieV
     }
 
     const auto fin = french::parseInteger(saisie.anFin);
-    const auto onFin = refusalsOn("tVueAnFin");
+    const auto onFin = refusalsOn("tVueAnFin", Title);
     const int ecart = session.options.Option_Ecart_An_Acte;
     if (saisie.anFin.isEmpty())
         return std::nullopt;
@@ -58,7 +54,7 @@ Verdict checkYears(const Session& session, const Bornes& registre, const SaisieV
 Verdict checkViews(const Options& options, const Collection& collection, const SaisieVue& saisie)
 {
     const auto first = french::parseInteger(saisie.vueInitiale);
-    const auto onFirst = refusalsOn("tVueVueInitiale");
+    const auto onFirst = refusalsOn("tVueVueInitiale", Title);
     if (saisie.vueInitiale.isEmpty())
         return onFirst("Le numéro de la première vue est absent.");
     if (!first)
@@ -69,7 +65,7 @@ Verdict checkViews(const Options& options, const Collection& collection, const S
                                collection.NB_VUES));
 
     const auto last = french::parseInteger(saisie.vueFinale);
-    const auto onLast = refusalsOn("tVueVueFinale");
+    const auto onLast = refusalsOn("tVueVueFinale", Title);
     if (saisie.vueFinale.isEmpty())
         return onLast("Le numéro de la dernière vue est absent.");
     if (!last)
@@ -88,7 +84,7 @@ Verdict checkViews(const Options& options, const Collection& collection, const S
 
 Verdict checkActs(const Options& options, const QString& nbActes)
 {
-    const auto onActs = refusalsOn("tVueNbActes");
+    const auto onActs = refusalsOn("tVueNbActes", Title);
     if (!nbActes.isEmpty() && !french::parseInteger(nbActes))
         return onActs("Le nombre d'actes n'est pas numérique.");
     if (french::parseNumber(nbActes).value_or(0) > options.Option_Max_Actes_Vue)
@@ -130,7 +126,7 @@ Verdict Vue_Controle_Valeurs(const Session& session, const Collection& collectio
     if (Verdict refusal = checkYears(session, anneesRegistre, saisie))
         return refusal;
     if (!saisie.nature)
-        return refusalsOn("")("La nature de la vue n'est pas sélectionnée.");
+        return refusalsOn("", Title)("La nature de la vue n'est pas sélectionnée.");
     if (Verdict refusal = checkViews(session.options, collection, saisie))
         return refusal;
     return checkActs(session.options, saisie.nbActes);
@@ -139,8 +135,8 @@ Verdict Vue_Controle_Valeurs(const Session& session, const Collection& collectio
 Verdict Vue_Controle(const Session& session, SaisieVue& saisie)
 {
     if (!saisie.typeActe)
-        return refusalsOn(session.position.No_Vue_Courant == 0 ? "cbVueTypeActe_1"
-                                                               : "cbVueTypeActe_0")("Le type d'acte n'est pas défini.");
+        return refusalsOn(session.position.No_Vue_Courant == 0 ? "cbVueTypeActe_1" : "cbVueTypeActe_0",
+                          Title)("Le type d'acte n'est pas défini.");
 
     const Registre registre = session.base().Table_Registres.get(session.position.No_Registre_Courant);
     const Collection collection = session.base().Table_Collections.get(session.position.No_Collection_Courant);

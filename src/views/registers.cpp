@@ -78,7 +78,7 @@ Verdict Registre_Controle(const Session& session, int noCollection, const Saisie
     const QString span = compose("%1-%2.", collection.AN_DEBUT, collection.AN_FIN);
 
     const auto debut = french::parseInteger(saisie.anDebut);
-    const auto onDebut = [](const QString& text) { return Refusal{text, "tRegistreAnDebut"}; };
+    const auto onDebut = refusalsOn("tRegistreAnDebut", "");
     if (saisie.anDebut.isEmpty())
         return onDebut("L'année initiale est absente.");
     if (!debut)
@@ -87,7 +87,7 @@ Verdict Registre_Controle(const Session& session, int noCollection, const Saisie
         return onDebut("L'année initiale n'est pas incluse dans la plage des années de la collection : " + span);
 
     const auto fin = french::parseInteger(saisie.anFin);
-    const auto onFin = [](const QString& text) { return Refusal{text, "tRegistreAnFin"}; };
+    const auto onFin = refusalsOn("tRegistreAnFin", "");
     const int ecart = session.options.Option_Ecart_An_Registre;
     if (saisie.anFin.isEmpty())
         return std::nullopt;

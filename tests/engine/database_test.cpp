@@ -74,23 +74,20 @@ TEST_F(DatabaseTest, EnforcesEveryRuleStoredInTheFile)
 TEST_F(DatabaseTest, ChangesDefinitionsAndKeepsTheRows)
 {
     database->addColumn("Gens", {"VU", ColumnType::YesNo});
-    database->renameColumn("Gens", "NOM", "PRENOM");
-    database->redefineColumn("Gens", {"PRENOM", ColumnType::Text, 30});
+    database->redefineColumn("Gens", {"NOM", ColumnType::Text, 30});
     database->dropColumn("Gens", "NOTE");
-    database->renameIndex("Gens", "IDX_NOM", "IDX_PRENOM");
-    database->renameTable("Gens", "Types d'\"amis\"");
     reopen();
 
-    EXPECT_THAT(database->tableNames(), ElementsAre("Types d'\"amis\""));
-    const TableDefinition table = database->table("Types d'\"amis\"");
-    EXPECT_EQ(table.column("PRENOM").size, 30);
-    EXPECT_THAT(table.index("IDX_PRENOM").columns, ElementsAre("PRENOM"));
-    const Record expected{{"NO", 1}, {"PRENOM", "Émile"}, {"NB", {}}, {"ACTIF", false}, {"VU", false}};
+    EXPECT_THAT(database->tableNames(), ElementsAre("Gens"));
+    const TableDefinition table = database->table("Gens");
+    EXPECT_EQ(table.column("NOM").size, 30);
+    EXPECT_THAT(table.index("IDX_NOM").columns, ElementsAre("NOM"));
+    const Record expected{{"NO", 1}, {"NOM", "Émile"}, {"NB", {}}, {"ACTIF", false}, {"VU", false}};
     EXPECT_TRUE(Selection(*database, table.name).records().at(0) == expected);
 
-    const auto addNamesake = [&] { database->insert(table.name, {{"NO", 2}, {"PRENOM", "émile"}}); };
+    const auto addNamesake = [&] { database->insert(table.name, {{"NO", 2}, {"NOM", "émile"}}); };
     EXPECT_EQ(errorOf(addNamesake), Error::DuplicateKey);
-    database->dropIndex(table.name, "IDX_PRENOM");
+    database->dropIndex(table.name, "IDX_NOM");
     EXPECT_EQ(errorOf(addNamesake), 0);
     database->dropTable(table.name);
     EXPECT_TRUE(database->tableNames().isEmpty());

@@ -62,7 +62,7 @@ TEST_F(TableTest, AnswersAndChangesWithoutAWalk)
     EXPECT_EQ(early.count(), 4);
     EXPECT_EQ(early.max(&Vue::NO_VUE_FIN), 66);
     EXPECT_EQ(early.update({assign(&Vue::NO_TYPE_ACTE, 5), assign(&Vue::NB_ACTES, 10)}), 4);
-    EXPECT_EQ(vues.all().sum(&Vue::NB_ACTES), 40);
+    EXPECT_EQ(vues.where(column(&Vue::NB_ACTES) == 10).count(), 4);
     EXPECT_EQ(vues.all().countBy(&Vue::NO_TYPE_ACTE), (QHash<int, qint64>{{5, 4}, {9, 3}}));
     EXPECT_FALSE(vues.where(column(&Vue::NO_ADMIN) != 1).exists()); // Null is not different either
 

@@ -1,4 +1,3 @@
-#include "schema/links.h"
 #include "support/Driver.h"
 #include "support/SessionTest.h"
 #include "tools/ui/fAuteurFusion.h"
@@ -45,7 +44,8 @@ TEST_F(MergeTest, AuthorsLeaveNoRowNamingTheRemovedOne)
         engine::Selection(base().database(), table).update({{"NO_ADMIN", 2}});
     base().Table_General.all().update({assign(&General::NO_AUTEUR, 2)});
     base().Table_Auteurs.withKey(2).update({assign(&Auteur::ASSOCIATION, "Cercle")});
-    EXPECT_EQ(mCorbelune::Auteur_Tables(base(), 2).size(), 10);
+    const QStringList named = columnsNaming(2);
+    EXPECT_EQ(QSet<QString>(named.begin(), named.end()).size(), 16); // every column that can, and the row itself
 
     fAuteurFusion dialog(session, nullptr);
     const Driver window(dialog);

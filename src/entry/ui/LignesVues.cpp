@@ -17,14 +17,6 @@ enum Column { Type = 0, Tick = 2, FirstYear = 4, LastYear = 6, FirstView = 11, L
 constexpr int StepsPerSide = 3;
 constexpr int Gaps[] = {1, 3, 5, 7, 15, 23};
 
-/// So that the lines stay in place whichever of their controls are shown.
-void keepPlaceWhenHidden(QWidget* control)
-{
-    QSizePolicy policy = control->sizePolicy();
-    policy.setRetainSizeWhenHidden(true);
-    control->setSizePolicy(policy);
-}
-
 void Vue_Deplacement(TextField* field, int step)
 {
     const QString moved = field->text().isEmpty() && step > 0 ? "1" : views::Vue_Pas(field->text(), step);
@@ -50,8 +42,8 @@ LignesVues::LignesVues(const Session& session, Pave& pave, QWidget* parent)
     const Entries types = entry::Saisie_Types_Actes_Chargement(session.base());
     for (int line = 0; line < entry::Nb_Lignes; ++line)
         addLine(line, types, pave);
-    for (QWidget* control : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        keepPlaceWhenHidden(control);
+    // So that the lines stay in place whichever of their controls are shown.
+    keepPlaceWhenHidden(findChildren<QWidget*>(Qt::FindDirectChildrenOnly));
     connect(&m_marks, &ChangeMarks::changed, this, &LignesVues::changed);
 }
 

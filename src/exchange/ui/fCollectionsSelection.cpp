@@ -64,9 +64,7 @@ void fCollectionsSelection::Liste_Initialisation()
     grid.horizontalHeader()->setStretchLastSection(false);
     grid.horizontalHeader()->setSectionResizeMode(Colonne_Commune, QHeaderView::Stretch);
 
-    QPalette colours = grid.palette();
-    colours.setColor(QPalette::Highlight, QColor(255, 255, 0));
-    grid.setPalette(colours);
+    grid.setHighlight(Qt::yellow);
 }
 
 void fCollectionsSelection::Filtres_Initialisation()

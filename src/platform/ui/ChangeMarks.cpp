@@ -29,11 +29,6 @@ void setTextColor(QWidget* widget, std::optional<QColor> color)
     paint(widget, color);
 }
 
-QString plainToolTip(const QString& text)
-{
-    return text.isEmpty() ? text : "<p style='white-space:pre-wrap'>" + text.toHtmlEscaped() + "</p>";
-}
-
 void ChangeMarks::watch(QObject* control, QWidget* caption)
 {
     const auto onChange = [this, marked = caption ? caption : qobject_cast<QWidget*>(control)] { mark(marked); };

@@ -12,9 +12,6 @@ class QWidget;
 /// Colours the text of a label, a box, a read-only field or the title of a frame; no colour restores the usual one.
 void setTextColor(QWidget* widget, std::optional<QColor> color);
 
-/// A tooltip that shows this text as it is, even when it looks like markup.
-QString plainToolTip(const QString& text);
-
 /// Turns the caption of a field red when its value changes, whether the user or the code changed it.
 class ChangeMarks : public QObject {
     Q_OBJECT
@@ -37,7 +34,6 @@ public:
 
     /// Runs the code that shows a record: nothing is marked meanwhile, and no mark is left afterwards.
     void showUnmarked(const std::function<void()>& display);
-    bool isShowing() const { return m_showing; }
 
 signals:
     void changed();

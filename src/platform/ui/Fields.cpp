@@ -95,7 +95,6 @@ void TextField::focusInEvent(QFocusEvent* event)
     else
         deselect();
     m_enteredByMouse = m_selectsOnEntry && event->reason() == Qt::MouseFocusReason;
-    emit entered();
 }
 
 void TextField::focusOutEvent(QFocusEvent* event)

@@ -31,7 +31,6 @@ public:
     QSize minimumSizeHint() const override;
 
 signals:
-    void entered();
     void left();
     /// A mouse button has been pressed in the field.
     void pressed();

@@ -108,9 +108,16 @@ Grid::Grid(QWidget* parent)
     verticalHeader()->setMinimumSectionSize(0);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
 
+    setHighlight(QColor(255, 255, 204));
     QPalette colours = palette();
-    colours.setColor(QPalette::Highlight, QColor(255, 255, 204));
     colours.setColor(QPalette::HighlightedText, QColor(255, 0, 0));
+    setPalette(colours);
+}
+
+void Grid::setHighlight(const QColor& color)
+{
+    QPalette colours = palette();
+    colours.setColor(QPalette::Highlight, color);
     setPalette(colours);
 }
 

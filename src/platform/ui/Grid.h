@@ -33,6 +33,8 @@ public:
     void setCell(int row, int column, const QString& text);
     /// Shows a cell as changed, on red, until the rows are replaced.
     void markCell(int row, int column);
+    /// The background of the selected row, pale yellow by default.
+    void setHighlight(const QColor& color);
 
     /// The selected row: its place, and its key.
     std::optional<int> selectedPlace() const;

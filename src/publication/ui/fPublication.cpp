@@ -40,9 +40,7 @@ void fPublication::Initialisation_Grille()
                             {"Nb Vues", 8, Qt::AlignHCenter},
                             {"Publication", 13, Qt::AlignHCenter},
                             {"Collection", 12, Qt::AlignHCenter}});
-    QPalette colours = ui->gListe->palette();
-    colours.setColor(QPalette::Highlight, Qt::yellow);
-    ui->gListe->setPalette(colours);
+    ui->gListe->setHighlight(Qt::yellow);
 }
 
 void fPublication::Remplissage_Archives()

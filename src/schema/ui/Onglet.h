@@ -9,6 +9,7 @@
 namespace Ui {
 class Onglet;
 }
+class QLabel;
 class QPushButton;
 class RadioGroup;
 
@@ -120,6 +121,7 @@ protected:
 
 private:
     void describe();
+    std::array<QLabel*, Nb_Onglets> summaryLines() const;
     void Affichage(int key);
     void Resume_Affichage();
     void Estampille_Affichage(const Estampille& stamps);

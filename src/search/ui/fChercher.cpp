@@ -27,9 +27,7 @@ fChercher::fChercher(Session& session, QWidget* parent)
     Initialisation_Grille();
 
     // The criteria stay where they are when the results come and go.
-    QSizePolicy policy = ui->frResultat->sizePolicy();
-    policy.setRetainSizeWhenHidden(true);
-    ui->frResultat->setSizePolicy(policy);
+    keepPlaceWhenHidden({ui->frResultat});
     ui->frResultat->hide();
 }
 

@@ -79,6 +79,16 @@ private:
         return [=, this] { Form(m_session, arguments..., this).exec(); };
     }
 
+    /// A command that shows a modal window unless its conditions on the base refuse.
+    template <class Form>
+    Command modalIf(Verdict (*conditions)(const Base&))
+    {
+        return [=, this] {
+            if (!refused(conditions(m_session.base())))
+                Form(m_session, this).exec();
+        };
+    }
+
     Session& m_session;
     std::array<Onglet*, Nb_Onglets> m_onglets{};
     OngletVues* m_ongletVues = nullptr;

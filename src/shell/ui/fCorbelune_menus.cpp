@@ -161,10 +161,7 @@ void fCorbelune::Menu_Echanges(QMenu* menu)
 
 void fCorbelune::Menu_Edition(QMenu* menu)
 {
-    addCommand(menu, "mEditionRecherche", "&Recherche d'un acte...", [this] {
-        if (!refused(search::Recherche_Conditions(m_session.base())))
-            fChercher(m_session, this).exec();
-    });
+    addCommand(menu, "mEditionRecherche", "&Recherche d'un acte...", modalIf<fChercher>(search::Recherche_Conditions));
     addCommand(menu, "mEditionCote", "Recherche d'une collection par sa &cote...", [this] {
         if (const auto collection = hierarchy::Collection_Recherche(m_session)) {
             m_session.position = Position_De(m_session.base(), Niveau::Collection, *collection);
@@ -194,10 +191,8 @@ void fCorbelune::Menu_Affichage(QMenu* menu)
     }
 
     menu->addSeparator();
-    addCommand(menu, "mAffichageInfo_0", "&Informations générales...", [this] {
-        if (!refused(reference::General_Conditions(m_session.base())))
-            fGeneral(m_session, this).exec();
-    });
+    addCommand(menu, "mAffichageInfo_0", "&Informations générales...",
+               modalIf<fGeneral>(reference::General_Conditions));
     addCommand(menu, "mAffichageInfo_1", "Types de re&gistres...", modal<fTypesRegistre>());
     addCommand(menu, "mAffichageInfo_2", "&Types des actes...", modal<fTypesActes>());
     addCommand(menu, "mAffichageInfo_3", "&Logiciels de publication...", modal<fLogiciels>());
@@ -223,10 +218,8 @@ void fCorbelune::Menu_Outils_Base(QMenu* menu)
                move(tools::Deplacement_Collections(), modal<fCollectionChange>()));
 
     menu->addSeparator();
-    addCommand(menu, "mOutilsFusion_0", "&Fusion des auteurs...", [this] {
-        if (!refused(tools::Fusion_Auteurs_Conditions(m_session.base())))
-            fAuteurFusion(m_session, this).exec();
-    });
+    addCommand(menu, "mOutilsFusion_0", "&Fusion des auteurs...",
+               modalIf<fAuteurFusion>(tools::Fusion_Auteurs_Conditions));
     addCommand(menu, "mOutilsFusion_1", "Fusion des &types d'actes...", modal<fTypeActeFusion>());
     addCommand(menu, "mOutilsAuteur", "Changement d'&auteur d'une collection...", modal<fAuteurChangement>());
 

@@ -82,10 +82,9 @@ Verdict fOptions::Lecture(Options& options) const
     options.Option_Archives = ui->tArchives->text().toUpper();
     options.Option_Commune = ui->tCommune->text().toUpper();
     if (!options.Option_Archives.isEmpty() && !mCorbelune::Code_Departement_Valide(options.Option_Archives))
-        return refusalOn(*ui->tArchives,
-                         "Le code du département doit comporter deux ou trois chiffres, ou être 2A ou 2B.");
+        return refusalOn(*ui->tArchives, mCorbelune::Code_Departement_Invalide);
     if (!options.Option_Commune.isEmpty() && !mCorbelune::Code_Insee_Valide(options.Option_Commune))
-        return refusalOn(*ui->tCommune, "Le code INSEE doit comporter cinq caractères, comme 63146 ou 2A004.");
+        return refusalOn(*ui->tCommune, mCorbelune::Code_Insee_Invalide);
     return std::nullopt;
 }
 
