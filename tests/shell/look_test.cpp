@@ -163,6 +163,13 @@ TEST_F(Look, TabWalksEveryWindowInTheOrderOfReading)
                     pages->setCurrentIndex(page);
                 expectTabOrder(dialog, compose("%1 %2", control, page), {"ckVueUnique", "ckCollection_Validee"});
             }
+            if (control == "mEditionRecherche") {
+                dialog.choose("cbTypeActe", "Mariages");
+                dialog.type("tAnChercher", "1680");
+                dialog.click("bChercher");
+                dialog.get<QWidget>("cbArchives").setFocus();
+                expectTabOrder(dialog, "fChercher with results");
+            }
             if (control == "mEtatCommuneActesDetail_1") {
                 dialog.choose("lbTypeActe", "Mariages");
                 dialog.inDialog("bImprimer", [](Driver& preview) { expectTabOrder(preview, "fEdition"); });
