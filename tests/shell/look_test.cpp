@@ -146,7 +146,7 @@ TEST_F(Look, TabWalksEveryWindowInTheOrderOfReading)
     add(Collection{.NO_COMMUNE = 2, .COTE = "B", .VALIDATION = true, .NO_AUTEUR = 2, .NO_ADMIN = 0});
     goTo(Niveau::Vue, 1);
     showEveryAid();
-    // The commands that the main window adds to a tab come after its own buttons.
+    // After a tab's own buttons come the commands that the main window adds, then the aids.
     const QStringList aids[] = {
         {"bExporter_0", "bArchiveSite"}, {"bExporter_1"}, {"bExporter_2"}, {}, family("obNatureVue", 6)};
     for (int tab = 1; tab <= Nb_Onglets; ++tab) {
@@ -157,10 +157,16 @@ TEST_F(Look, TabWalksEveryWindowInTheOrderOfReading)
 
     const auto walk = [&](const QString& control) {
         main.inDialog(control, [&](Driver& dialog) {
+            // Within a screen of 1366 x 768, below the title bar; a maximised window takes the screen it has.
+            const QWidget& shown = dialog.window();
+            const auto fits = [](QSize size) { return size.boundedTo({1366, 728}) == size; };
+            EXPECT_TRUE(shown.isMaximized() || (fits(shown.size()) && fits(shown.minimumSizeHint())))
+                << control << " does not fit a small screen";
             auto* pages = dialog.window().findChild<QTabWidget*>();
             for (int page = 0; page < (pages ? pages->count() : 1); ++page) {
                 if (pages)
                     pages->setCurrentIndex(page);
+                // The options of the register dialogs come after their buttons.
                 expectTabOrder(dialog, compose("%1 %2", control, page), {"ckVueUnique", "ckCollection_Validee"});
             }
             if (control == "mEditionRecherche") {
@@ -176,19 +182,23 @@ TEST_F(Look, TabWalksEveryWindowInTheOrderOfReading)
             }
         });
     };
+    // What the menus and the buttons of the tabs open; the calendar last, since closing it empties its year.
+    const char* const controls[] = {
+        "mEditionRecherche",   "mAffichageInfo_0",
+        "mAffichageInfo_1",    "mAffichageInfo_2",
+        "mAffichageInfo_3",    "mAffichageInfo_4",
+        "mFichierImpression",  "mOutilsPublicationMaj",
+        "mOutilsControle",     "mOutilsFusion_0",
+        "mOutilsFusion_1",     "mOutilsAuteur",
+        "mOutilsOptions",      "mAideGuide",
+        "mSaisieActes_0",      "mSaisieActes_1",
+        "mSaisieActes_2",      "mSaisieActes_3",
+        "mOutilsChangement_0", "mOutilsChangement_1",
+        "mOutilsChangement_2", "mEtatCommuneActesDetail_1",
+        "mExporterActes_1",    "bVueAnRevolution_0",
+    };
     showTab(Niveau::Vue);
-    for (const char* control : {"mEditionRecherche",   "mAffichageInfo_0",
-                                "mAffichageInfo_1",    "mAffichageInfo_2",
-                                "mAffichageInfo_3",    "mAffichageInfo_4",
-                                "mFichierImpression",  "mOutilsPublicationMaj",
-                                "mOutilsControle",     "mOutilsFusion_0",
-                                "mOutilsFusion_1",     "mOutilsAuteur",
-                                "mOutilsOptions",      "mAideGuide",
-                                "mSaisieActes_0",      "mSaisieActes_1",
-                                "mSaisieActes_2",      "mSaisieActes_3",
-                                "mOutilsChangement_0", "mOutilsChangement_1",
-                                "mOutilsChangement_2", "mEtatCommuneActesDetail_1",
-                                "mExporterActes_1",    "bVueAnRevolution_0"})
+    for (const char* control : controls)
         walk(control);
 }
 
