@@ -12,7 +12,9 @@ protected:
     {
         Grid& grid = dialog.get<Grid>("gListe");
         const QRect cell = grid.visualRect(grid.model()->index(row, column));
-        const QColor shown = grid.viewport()->grab().toImage().pixelColor(cell.left() + 3, cell.center().y());
+        const QImage picture = grid.viewport()->grab().toImage();
+        const QPoint inside(cell.left() + 3, cell.center().y());
+        const QColor shown = picture.pixelColor((QPointF(inside) * picture.devicePixelRatio()).toPoint());
         return shown.red() > 200 && shown.green() < 100;
     }
 };

@@ -35,6 +35,8 @@ FormulaireCollection::FormulaireCollection(Session& session, Usage usage, QWidge
     offer("mpInsertionVueNo", "Numéro automatique de la vue [NO_VUE] ", views::Marque_No_Vue);
     offer("mpInsertionVueAdresse", "Adresse manuelle de la vue [ADR_VUE]", views::Marque_Adr_Vue);
     ui->bNoVue->setMenu(mpInsertionVue);
+    // The style leaves no room for the arrow of the menu, which would touch the caption.
+    ui->bNoVue->setMinimumWidth(ui->bNoVue->sizeHint().width() + ui->bNoVue->fontMetrics().height());
 
     on(ui->tCollectionLien, &NoteField::textChanged, [this] { Format_Affichage(); });
     on(ui->tCollectionDateExport, &TextField::textChanged,

@@ -50,7 +50,7 @@ OngletArchives::OngletArchives(Session& session, QWidget* parent)
     , ui(std::make_unique<Ui::OngletArchives>())
 {
     ui->setupUi(fiche());
-    Fiche_Branchement(ui->tArchiveNom, ui->ckArchivePubliNote);
+    Fiche_Branchement(ui->tArchiveNom, ui->ckArchivePubliNote, {ui->bArchiveSite, ui->ckArchivePublication});
     marks().watch(ui->ckArchiveLienActif);
     marks().watch(ui->ckArchivePubliNote);
 

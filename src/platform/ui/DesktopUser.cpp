@@ -33,10 +33,28 @@ QWidget* frontWindow()
     return nullptr;
 }
 
+/// Widens a prompt so that its title bar shows the whole title, which would otherwise be cut for a short text.
+void fitTitle(QDialog& dialog)
+{
+    QFont bold = dialog.font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    // Beside the title, the title bar holds an icon and three buttons.
+    const int wanted = metrics.horizontalAdvance(dialog.windowTitle()) + 8 * metrics.height();
+    if (auto* box = qobject_cast<QMessageBox*>(&dialog)) {
+        // A message box sizes itself from its layout, whatever its minimum width says.
+        if (auto* grid = qobject_cast<QGridLayout*>(box->layout()))
+            grid->addItem(new QSpacerItem(wanted, 0), grid->rowCount(), 0, 1, grid->columnCount());
+    } else if (!qobject_cast<QFileDialog*>(&dialog)) {
+        dialog.setMinimumWidth(std::max(dialog.minimumWidth(), wanted));
+    }
+}
+
 /// Shows a prompt with the ordinary pointer, even in the middle of a long run.
 int run(QDialog& dialog, const QString& title)
 {
     dialog.setWindowTitle(title.isEmpty() ? product::title() : title);
+    fitTitle(dialog);
     const bool busy = QApplication::overrideCursor() != nullptr;
     if (busy)
         QApplication::setOverrideCursor(Qt::ArrowCursor);

@@ -102,7 +102,7 @@ QWidget* Onglet::fiche() const
     return ui->frFiche;
 }
 
-void Onglet::Fiche_Branchement(QWidget* first, QWidget* last)
+void Onglet::Fiche_Branchement(QWidget* first, QWidget* last, const QList<QWidget*>& aides)
 {
     prepareForm(fiche());
     Touche_Entree(fiche(), m_session.options.Option_ToucheEntree);
@@ -118,12 +118,27 @@ void Onglet::Fiche_Branchement(QWidget* first, QWidget* last)
     legible.setColor(QPalette::Disabled, QPalette::ButtonText, caption);
     fiche()->setPalette(legible);
 
-    QList<QWidget*> order{ui->gListe};
-    for (QWidget* field = first; order.back() != last; field = field->nextInFocusChain()) {
+    m_aides = aides;
+    m_champs.clear();
+    for (QWidget* field = first; m_champs.isEmpty() || m_champs.back() != last; field = field->nextInFocusChain()) {
         if (field->focusPolicy() & Qt::TabFocus && !field->focusProxy())
-            order += field;
+            m_champs += field;
     }
+    Ordre_Tabulation();
+}
+
+void Onglet::Ordre_Tabulation()
+{
+    // Enter, when it moves as Tab does, leads from the last field to Enregistrer: the commands that the main window
+    // adds, though they stand left of it, come after, with the aids.
+    QList<QWidget*> order{ui->gListe, ui->ckFiltre, ui->obTri_0, ui->obTri_1, ui->obTri_2};
+    order += m_champs;
     order += {ui->bEnregistrer, ui->bAjouter, ui->bAnnuler, ui->bSupprimer};
+    for (int place = 0; place < ui->commandes->count(); ++place) {
+        if (QWidget* command = ui->commandes->itemAt(place)->widget())
+            order += command;
+    }
+    order += m_aides;
     for (qsizetype place = 1; place < order.size(); ++place)
         setTabOrder(order[place - 1], order[place]);
 }
@@ -134,6 +149,7 @@ QPushButton* Onglet::addCommand(const QString& name, const QString& caption, con
     button->setObjectName(name);
     button->setToolTip(toolTip);
     ui->commandes->addWidget(button);
+    Ordre_Tabulation();
     return button;
 }
 

@@ -98,9 +98,10 @@ protected:
 
     /// Where a tab builds its form.
     QWidget* fiche() const;
-    /// Once the form is built: watches the buddies of its labels, and has Tab lead from `first` through `last` to
-    /// the buttons.
-    void Fiche_Branchement(QWidget* first, QWidget* last);
+    /// Once the form is built: watches the buddies of its labels, and has Tab lead from the list and its options,
+    /// through the form from `first` to `last`, to the buttons. Enter, when it moves as Tab does, thus ends on
+    /// Enregistrer; the `aides`, which typing skips, come after the buttons.
+    void Fiche_Branchement(QWidget* first, QWidget* last, const QList<QWidget*>& aides = {});
 
     void Nouveau();
     void Modification();
@@ -132,6 +133,7 @@ private:
     void Supprimer();
     void Selection(int key);
     void Presentation_Changement();
+    void Ordre_Tabulation();
 
     Session& m_session;
     const Description m_description;
@@ -140,6 +142,8 @@ private:
     RadioGroup* m_tris = nullptr;
     ChangeMarks m_marks;
     QWidget* m_firstField = nullptr;
+    QList<QWidget*> m_champs; ///< those of the form that Tab reaches, in its order
+    QList<QWidget*> m_aides;
     bool Modif = false;
     int m_tri = 0;
     bool m_filtre = false;
