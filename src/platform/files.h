@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <optional>
+
 /// A file's path in a folder, with the system's separators.
 QString joinPath(const QString& folder, const QString& name);
 
@@ -26,7 +28,8 @@ enum class Durability { Synced, Cached };
 /// complete, and is removed if it never does.
 class WorkFile {
 public:
-    explicit WorkFile(QString target);
+    /// With `descriptor`, the file is left open for writing there, and the caller closes it.
+    explicit WorkFile(QString target, int* descriptor = nullptr);
     ~WorkFile();
     Q_DISABLE_COPY_MOVE(WorkFile)
 
@@ -52,9 +55,17 @@ public:
     void commit(Durability durability = Durability::Synced);
 
 private:
-    void flush();
+    friend void writeFile(const QString& path, QByteArrayView content, Durability durability);
 
-    WorkFile m_work;
-    int m_descriptor;
+    void flush();
+    /// Gives the complete unnamed file, reached at `unnamed`, the target's name.
+    void name(const QString& unnamed);
+
+    QString m_target;
+    std::optional<WorkFile> m_work; ///< where the file is written under a name of its own first
+    int m_descriptor = -1;
     QByteArray m_buffer;
 };
+
+/// Writes a file whole or not at all, as FileWriter does.
+void writeFile(const QString& path, QByteArrayView content, Durability durability = Durability::Synced);

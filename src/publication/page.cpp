@@ -192,9 +192,7 @@ Auteur Page::Administrateur() const
 void Page::Ecriture()
 {
     line("  </body>\n  </html>");
-    FileWriter file(m_site.chemin(m_fichier));
-    file.write(bytes());
-    file.commit(Durability::Cached);
+    writeFile(m_site.chemin(m_fichier), bytes(), Durability::Cached);
 }
 
 } // namespace mPublication

@@ -85,6 +85,22 @@ TEST_F(Files, AreReplacedWholeOrNotAtAll)
     rewrite();
     EXPECT_EQ(readFile(target), "apr\xE8s\r\n");
     EXPECT_THAT(files(), ElementsAre("liste.csv"));
+
+    const QString fresh = path("page.htm");
+    {
+        const FullDisc full(3);
+        EXPECT_EQ(errorOf([&] { ::writeFile(fresh, "contenu", Durability::Cached); }), Error::DiscFull);
+    }
+    EXPECT_THAT(files(), ElementsAre("liste.csv"));
+    ::writeFile(fresh, "contenu", Durability::Cached);
+    EXPECT_EQ(readFile(fresh), "contenu");
+    // A link that leads nowhere is replaced, as its name is taken already.
+    const QString link = path("lien.htm");
+    ASSERT_TRUE(QFile::link(path("absent.htm"), link));
+    ::writeFile(link, "lien");
+    EXPECT_FALSE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(readFile(link), "lien");
+    EXPECT_THAT(files(), ElementsAre("lien.htm", "liste.csv", "page.htm"));
     EXPECT_EQ(errorOf([&] { FileWriter file(path("absent/liste.csv")); }), Error::FileNotFound);
 }
 
