@@ -40,6 +40,15 @@ TEST(Text, ComposesInOnePass)
     EXPECT_EQ(compose("%1 et %2%3", "50%2", 7, std::optional<int>()), "50%2 et 7");
 }
 
+TEST(Text, PadsNumbersWithZeros)
+{
+    EXPECT_EQ(zeroPadded(7, 4), "0007");
+    EXPECT_EQ(zeroPadded(0, 4), "0000");
+    EXPECT_EQ(zeroPadded(12345, 4), "12345");
+    EXPECT_EQ(zeroPadded(-5, 3), "-005");
+    EXPECT_EQ(zeroPadded(std::numeric_limits<qint64>::max(), 0), "9223372036854775807");
+}
+
 TEST(Text, SortsAccentedLettersWithPlainOnes)
 {
     QStringList names{"Zuani", "Œuilly", "Odars", "évry", "Ogy", "Evry", "Eze", "Ÿ"};
