@@ -192,7 +192,7 @@ Auteur Page::Administrateur() const
 void Page::Ecriture()
 {
     line("  </body>\n  </html>");
-    writeFile(m_site.chemin(m_fichier), bytes(), Durability::Cached);
+    m_site.pages.write(m_site.chemin(m_fichier), QByteArray(bytes().data(), qsizetype(bytes().size())));
 }
 
 } // namespace mPublication

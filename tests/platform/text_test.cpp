@@ -113,6 +113,25 @@ TEST_F(Files, AreReplacedWholeOrNotAtAll)
     EXPECT_EQ(errorOf([&] { FileWriter file(path("absent/liste.csv")); }), Error::FileNotFound);
 }
 
+TEST_F(Files, AQueueWritesEverythingUntilItsFirstFailure)
+{
+    {
+        FileQueue queue(Durability::Cached);
+        queue.write(path("un.htm"), "un");
+        queue.write(path("deux.htm"), "deux");
+    }
+    EXPECT_EQ(readFile(path("deux.htm")), "deux");
+
+    FileQueue queue(Durability::Cached);
+    {
+        const FullDisc full(3);
+        queue.write(path("long.htm"), "trop long");
+        EXPECT_EQ(errorOf([&] { queue.finish(); }), Error::DiscFull);
+    }
+    EXPECT_EQ(errorOf([&] { queue.write(path("trois.htm"), "3"); }), Error::DiscFull);
+    EXPECT_THAT(files(), ElementsAre("deux.htm", "un.htm"));
+}
+
 TEST_F(Files, AnAppendedExtensionDoesNotOverwriteUnasked)
 {
     ScriptedUser user;
