@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <array>
 
 namespace engine {
 namespace {
@@ -13,6 +14,16 @@ QString textOf(sqlite3_value* stored)
 {
     const auto* utf8 = reinterpret_cast<const char*>(sqlite3_value_text(stored));
     const int size = sqlite3_value_bytes(stored);
+    if (size == 1 && uchar(*utf8) < 0x80) {
+        // Codes of one letter fill whole columns: each has one string, which the rows share.
+        static const std::array<QString, 0x80> letters = [] {
+            std::array<QString, 0x80> made;
+            for (std::size_t c = 0; c < made.size(); ++c)
+                made[c] = QChar(char16_t(c));
+            return made;
+        }();
+        return letters[uchar(*utf8)];
+    }
     return size == 0 ? QString() : QString::fromUtf8(utf8, size);
 }
 
@@ -121,6 +132,9 @@ void Mapping::extend(Projection& projection, std::size_t position) const
 Mapping::Projection Mapping::projection(std::initializer_list<std::ptrdiff_t> offsets) const
 {
     Projection projection;
+    projection.fields.reserve(offsets.size());
+    constexpr std::size_t UsualColumnSize = 16;
+    projection.sql.reserve(offsets.size() * UsualColumnSize);
     for (const std::ptrdiff_t offset : offsets)
         extend(projection, positionAt(offset));
     return projection;

@@ -1,5 +1,6 @@
 #include "platform/files.h"
 
+#include "platform/guard.h"
 #include "platform/text.h"
 
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 
 namespace {
 
@@ -40,6 +42,52 @@ void readBlocks(const QString& path, Consumer consume)
         if (size < 0)
             throw fileError(path, errno);
         consume(QByteArrayView(block).first(size));
+    }
+}
+
+/// Follows a link to the file it leads to, and gives the mode of the file that a rename to `target` would replace.
+/// Fails rather than replace something else than a file, or override a write protection.
+std::optional<mode_t> resolveTarget(QString& target)
+{
+    struct stat status = {};
+    if (::lstat(QFile::encodeName(target), &status) != 0)
+        return std::nullopt;
+    const QFileInfo existing(target);
+    if (S_ISLNK(status.st_mode)) {
+        if (!existing.exists())
+            return std::nullopt;
+        target = existing.canonicalFilePath();
+        if (::stat(QFile::encodeName(target), &status) != 0)
+            return std::nullopt;
+    }
+    if (!S_ISREG(status.st_mode) || !existing.isWritable())
+        throw fileError(target, EACCES);
+    return status.st_mode;
+}
+
+/// A name for a work file in a folder, which clashes with nothing there yet.
+QString freeName(const QString& folder)
+{
+    return compose("%1/.corbelune-%2.tmp", folder, QString::number(QRandomGenerator::system()->generate64(), 36));
+}
+
+/// Opens a file without a name in the folder of `target`, where the file system has them.
+int openUnnamed(const QString& target)
+{
+#ifdef O_TMPFILE
+    return ::open(QFile::encodeName(QFileInfo(target).absolutePath()), O_WRONLY | O_TMPFILE | O_CLOEXEC, 0666);
+#else
+    return -1;
+#endif
+}
+
+void writeAll(int descriptor, QByteArrayView bytes, const QString& shownAs)
+{
+    while (!bytes.isEmpty()) {
+        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR)
+            throw fileError(shownAs, errno);
+        bytes = bytes.sliced(std::max<ssize_t>(written, 0));
     }
 }
 
@@ -93,26 +141,20 @@ void copyFile(const QString& source, const QString& target)
     copy.commit();
 }
 
-WorkFile::WorkFile(QString target)
+WorkFile::WorkFile(QString target, int* descriptor)
     : m_target(std::move(target))
 {
-    // A rename would replace a link instead of its file, and would override a write protection.
-    const QFileInfo existing(m_target);
-    if (existing.isSymLink() && existing.exists())
-        m_target = existing.canonicalFilePath();
-    struct stat status = {};
-    const bool replaces = ::stat(QFile::encodeName(m_target), &status) == 0;
-    if (replaces && (!S_ISREG(status.st_mode) || !existing.isWritable()))
-        throw fileError(m_target, EACCES);
-
-    m_path = compose("%1/.corbelune-%2.tmp", QFileInfo(m_target).absolutePath(),
-                     QString::number(QRandomGenerator::system()->generate64(), 36));
-    const int descriptor = ::open(QFile::encodeName(m_path), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (descriptor < 0)
+    const std::optional<mode_t> replaced = resolveTarget(m_target);
+    m_path = freeName(QFileInfo(m_target).absolutePath());
+    const int opened = ::open(QFile::encodeName(m_path), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (opened < 0)
         throw fileError(m_target, errno);
-    if (replaces)
-        ::fchmod(descriptor, (status.st_mode & 0777) | S_IWUSR);
-    ::close(descriptor);
+    if (replaced)
+        ::fchmod(opened, (*replaced & 0777) | S_IWUSR);
+    if (descriptor)
+        *descriptor = opened;
+    else
+        ::close(opened);
 }
 
 WorkFile::~WorkFile()
@@ -144,11 +186,13 @@ void WorkFile::moveToFreePath(const QString& path)
 }
 
 FileWriter::FileWriter(const QString& path)
-    : m_work(path)
-    , m_descriptor(::open(QFile::encodeName(m_work.path()), O_WRONLY | O_CLOEXEC))
+    : m_target(path)
 {
+    // A new file is written without a name, and gets one only when it is complete: a crash leaves nothing behind.
+    if (!resolveTarget(m_target))
+        m_descriptor = openUnnamed(m_target);
     if (m_descriptor < 0)
-        throw fileError(path, errno);
+        m_work.emplace(m_target, &m_descriptor);
 }
 
 FileWriter::~FileWriter()
@@ -159,6 +203,11 @@ FileWriter::~FileWriter()
 
 void FileWriter::write(QByteArrayView bytes)
 {
+    if (bytes.size() >= BlockSize) {
+        flush();
+        writeAll(m_descriptor, bytes, m_target);
+        return;
+    }
     m_buffer += bytes;
     if (m_buffer.size() >= BlockSize)
         flush();
@@ -167,18 +216,119 @@ void FileWriter::write(QByteArrayView bytes)
 void FileWriter::commit(Durability durability)
 {
     flush();
+    if (m_work) {
+        if (::close(std::exchange(m_descriptor, -1)) != 0)
+            throw fileError(m_target, errno);
+        m_work->moveIntoPlace(durability);
+        return;
+    }
+    // The unnamed file needs its descriptor to be given a name; what its close would report, that of a copy does.
+    const int copy = ::dup(m_descriptor);
+    if (copy < 0 || ::close(copy) != 0)
+        throw fileError(m_target, errno);
+    if (durability == Durability::Synced && ::fsync(m_descriptor) != 0 && errno != EINVAL)
+        throw fileError(m_target, errno);
+    name(compose("/proc/self/fd/%1", m_descriptor));
     if (::close(std::exchange(m_descriptor, -1)) != 0)
-        throw fileError(m_work.target(), errno);
-    m_work.moveIntoPlace(durability);
+        throw fileError(m_target, errno);
+    if (durability == Durability::Synced)
+        syncToDisc(QFileInfo(m_target).absolutePath(), m_target);
+}
+
+void FileWriter::name(const QString& unnamed)
+{
+    const QByteArray from = QFile::encodeName(unnamed);
+    if (::linkat(AT_FDCWD, from, AT_FDCWD, QFile::encodeName(m_target), AT_SYMLINK_FOLLOW) == 0)
+        return;
+    if (errno != EEXIST)
+        throw fileError(m_target, errno);
+    // The target has appeared since: replace it, as a rename would.
+    resolveTarget(m_target);
+    const QString folder = QFileInfo(m_target).absolutePath();
+    QString work = freeName(folder);
+    while (::linkat(AT_FDCWD, from, AT_FDCWD, QFile::encodeName(work), AT_SYMLINK_FOLLOW) != 0) {
+        if (errno != EEXIST)
+            throw fileError(m_target, errno);
+        work = freeName(folder);
+    }
+    if (::rename(QFile::encodeName(work), QFile::encodeName(m_target)) != 0) {
+        const int code = errno;
+        QFile::remove(work);
+        throw fileError(m_target, code);
+    }
 }
 
 void FileWriter::flush()
 {
-    for (QByteArrayView rest = m_buffer; !rest.isEmpty();) {
-        const ssize_t written = ::write(m_descriptor, rest.data(), rest.size());
-        if (written < 0 && errno != EINTR)
-            throw fileError(m_work.target(), errno);
-        rest = rest.sliced(std::max<ssize_t>(written, 0));
-    }
+    writeAll(m_descriptor, m_buffer, m_target);
     m_buffer.resize(0);
+}
+
+void writeFile(const QString& path, QByteArrayView content, Durability durability)
+{
+    FileWriter file(path);
+    writeAll(file.m_descriptor, content, file.m_target);
+    file.commit(durability);
+}
+
+FileQueue::FileQueue(Durability durability)
+    : m_durability(durability)
+    , m_thread([this] { run(); })
+{
+}
+
+FileQueue::~FileQueue()
+{
+    {
+        const std::scoped_lock lock(m_mutex);
+        m_stopping = true;
+    }
+    m_changed.notify_all();
+    m_thread.join();
+}
+
+void FileQueue::write(QString path, QByteArray content)
+{
+    // Enough to keep the thread busy, and little beside a large base.
+    constexpr qsizetype MostQueued = 16 * 1024 * 1024;
+    std::unique_lock lock(m_mutex);
+    m_changed.wait(lock, [&] { return m_failure || m_queuedBytes < MostQueued; });
+    throwFailure();
+    m_queuedBytes += content.size();
+    m_queue.emplace_back(std::move(path), std::move(content));
+    lock.unlock();
+    m_changed.notify_all();
+}
+
+void FileQueue::finish()
+{
+    std::unique_lock lock(m_mutex);
+    m_changed.wait(lock, [&] { return m_failure || (m_queue.empty() && !m_writing); });
+    throwFailure();
+}
+
+void FileQueue::throwFailure() const
+{
+    if (m_failure)
+        throw *m_failure;
+}
+
+void FileQueue::run()
+{
+    std::unique_lock lock(m_mutex);
+    while (true) {
+        m_changed.wait(lock, [&] { return m_stopping || !m_queue.empty(); });
+        if (m_queue.empty() || m_failure)
+            return;
+        const auto [path, content] = std::move(m_queue.front());
+        m_queue.pop_front();
+        m_writing = true;
+        lock.unlock();
+        std::optional<Error> failure = attempt([&] { writeFile(path, content, m_durability); });
+        lock.lock();
+        m_writing = false;
+        m_queuedBytes -= content.size();
+        m_failure = std::move(failure);
+        m_changed.notify_all();
+    }
 }

@@ -5,6 +5,12 @@
 #include <QByteArray>
 #include <QString>
 
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <thread>
+
 /// A file's path in a folder, with the system's separators.
 QString joinPath(const QString& folder, const QString& name);
 
@@ -26,7 +32,8 @@ enum class Durability { Synced, Cached };
 /// complete, and is removed if it never does.
 class WorkFile {
 public:
-    explicit WorkFile(QString target);
+    /// With `descriptor`, the file is left open for writing there, and the caller closes it.
+    explicit WorkFile(QString target, int* descriptor = nullptr);
     ~WorkFile();
     Q_DISABLE_COPY_MOVE(WorkFile)
 
@@ -52,9 +59,46 @@ public:
     void commit(Durability durability = Durability::Synced);
 
 private:
-    void flush();
+    friend void writeFile(const QString& path, QByteArrayView content, Durability durability);
 
-    WorkFile m_work;
-    int m_descriptor;
+    void flush();
+    /// Gives the complete unnamed file, reached at `unnamed`, the target's name.
+    void name(const QString& unnamed);
+
+    QString m_target;
+    std::optional<WorkFile> m_work; ///< where the file is written under a name of its own first
+    int m_descriptor = -1;
     QByteArray m_buffer;
+};
+
+/// Writes a file whole or not at all, as FileWriter does.
+void writeFile(const QString& path, QByteArrayView content, Durability durability = Durability::Synced);
+
+/// Writes whole files, as writeFile() does, one after another in a thread of its own, so that making the next one
+/// need not wait for the file system. The first failure stops the writing: the next call throws it.
+class FileQueue {
+public:
+    explicit FileQueue(Durability durability);
+    /// Writes what is queued, unless a write has failed, and stops.
+    ~FileQueue();
+    Q_DISABLE_COPY_MOVE(FileQueue)
+
+    /// Queues a file. Waits while much is queued already.
+    void write(QString path, QByteArray content);
+    /// Waits until every queued file is written.
+    void finish();
+
+private:
+    void run();
+    void throwFailure() const;
+
+    Durability m_durability;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::deque<std::pair<QString, QByteArray>> m_queue;
+    qsizetype m_queuedBytes = 0; ///< the one being written included
+    bool m_writing = false;
+    bool m_stopping = false;
+    std::optional<Error> m_failure;
+    std::thread m_thread; // last: it starts once the rest is ready
 };

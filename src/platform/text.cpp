@@ -1,5 +1,8 @@
 #include "platform/text.h"
 
+#include <charconv>
+#include <limits>
+
 namespace {
 
 /// The capital of a letter of Windows-1252; any other character as it is.
@@ -70,7 +73,12 @@ QString zeroPadded(qint64 number, int digits)
 {
     if (number < 0)
         return u'-' + zeroPadded(-number, digits);
-    return QString::number(number).rightJustified(digits, u'0');
+    // Pages show millions of view numbers: one allocation each.
+    char written[std::numeric_limits<qint64>::digits10 + 1];
+    const qsizetype length = std::to_chars(std::begin(written), std::end(written), number).ptr - written;
+    QString padded(std::max<qsizetype>(digits, length), u'0');
+    std::copy_n(written, length, padded.end() - length);
+    return padded;
 }
 
 QString counted(qint64 count, const QString& none, const QString& one, const QString& many)

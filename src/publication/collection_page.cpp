@@ -84,8 +84,8 @@ private:
 void Ligne_Vue(const Site& site, Liste& liste, const Vue& vue, const QString& address)
 {
     static const QString unknownType = "inconnu";
-    const Html numbers("{}-{}", zeroPadded(vue.NO_VUE_DEBUT, Chiffres_Vue),
-                       vue.NO_VUE_FIN ? zeroPadded(*vue.NO_VUE_FIN, Chiffres_Vue) : QString());
+    const Html numbers("{}-{}", Zeros{vue.NO_VUE_DEBUT, Chiffres_Vue},
+                       vue.NO_VUE_FIN ? std::optional(Zeros{*vue.NO_VUE_FIN, Chiffres_Vue}) : std::nullopt);
     const bool dated = vue.AN_DEBUT != 0 || vue.AN_FIN.value_or(0) != 0;
     liste.ligne(webLink(address, numbers),
                 dated ? std::optional(Html("{}-{}", vue.AN_DEBUT, vue.AN_FIN)) : std::nullopt,

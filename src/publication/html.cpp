@@ -2,6 +2,9 @@
 
 #include "platform/ansi.h"
 
+#include <charconv>
+#include <limits>
+
 namespace mPublication {
 namespace {
 
@@ -47,6 +50,18 @@ void Html::append(const QString& text)
         else if (*c != u'\r' || next != u'\n')
             appendSpecial(c->unicode());
     }
+}
+
+void Html::append(Zeros padded)
+{
+    if (padded.number < 0) {
+        m_bytes.append('-');
+        padded.number = -padded.number;
+    }
+    char digits[std::numeric_limits<qint64>::digits10 + 1];
+    const qsizetype length = std::to_chars(std::begin(digits), std::end(digits), padded.number).ptr - digits;
+    m_bytes.resize(m_bytes.size() + std::max<qsizetype>(padded.digits - length, 0), '0');
+    m_bytes.append(digits, length);
 }
 
 void Html::appendSpecial(char32_t character)

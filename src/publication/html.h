@@ -63,6 +63,12 @@ struct Indent {
     int blanks;
 };
 
+/// A number with zeros in front up to `digits` digits, as zeroPadded() writes it, as a value.
+struct Zeros {
+    qint64 number;
+    int digits;
+};
+
 /// A piece of a page, in Windows-1252 with CR LF line ends.
 ///
 /// Every value is escaped, fit for text and for an attribute in double quotes, unless it is itself Html or a Literal.
@@ -105,6 +111,7 @@ private:
     void append(const QString& text);
     void append(const char* text) { append(QString(text)); }
     void append(Indent indent) { m_bytes.resize(m_bytes.size() + indent.blanks, ' '); }
+    void append(Zeros padded);
     void append(std::integral auto number) { put(std::to_string(number)); }
 
     template <class T>

@@ -194,9 +194,7 @@ Auteur Page::Administrateur() const
 void Page::Ecriture()
 {
     line("  </body>\n  </html>");
-    FileWriter file(m_site.chemin(m_fichier));
-    file.write(bytes());
-    file.commit(Durability::Cached);
+    m_site.pages.write(m_site.chemin(m_fichier), QByteArray(bytes().data(), qsizetype(bytes().size())));
 }
 
 } // namespace mPublication

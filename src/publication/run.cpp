@@ -88,6 +88,7 @@ bool Pages_Ecriture(Site& site)
     Publication_Page_Auteurs(site);
     Pages_Auteurs(site);
 
+    site.pages.finish(); // the main page may bear the home page's name
     const Question again{compose("La page : \"%1\" existe déjà, voulez-vous la recréer ?", Fichier_Accueil),
                          "Création de la page d'accueil", Icon::None};
     const bool Accueil_A_Ecrire =
@@ -123,6 +124,7 @@ void Publication(Session& session, const QString& Chemin_Publication)
     std::optional<Busy> busy(std::in_place, user);
     Site site(session, Chemin_Publication);
     const bool accueilEcrit = Pages_Ecriture(site);
+    site.pages.finish();
     // Last, so that the marks never tell of pages that could not be written.
     Marques_Ecriture(session.base(), site.services);
     busy.reset();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/files.h"
 #include "publication/contents.h"
 #include "schema/session.h"
 
@@ -54,6 +55,9 @@ struct Site {
     qint64 Nb_Pages_Vues = 0; ///< counts the collections that are not detailed too
 
     qint64 Nb_Auteurs_Publies() const { return std::ssize(Auteurs_Publies); }
+
+    /// The pages on their way to the folder: a page can be regenerated, so none waits for the disc.
+    mutable FileQueue pages{Durability::Cached};
 };
 
 // The writers, in the order of a run: the later ones show what the earlier ones have counted.

@@ -25,8 +25,15 @@ std::optional<int> Nature_Position(const std::optional<QString>& code)
 
 QString Nature_Libelle(const std::optional<QString>& code)
 {
-    const auto position = Nature_Position(code);
-    return position ? Natures_Vue[*position].libelle.toString() : "inconnue";
+    // Lists ask for it at every view: each name is made once, and shared.
+    static const std::array<QString, Natures_Vue.size() + 1> names = [] {
+        std::array<QString, Natures_Vue.size() + 1> made;
+        std::ranges::transform(Natures_Vue, made.begin(),
+                               [](const Nature& nature) { return nature.libelle.toString(); });
+        made.back() = "inconnue";
+        return made;
+    }();
+    return names[Nature_Position(code).value_or(Natures_Vue.size())];
 }
 
 QString Type_Registre_Libelle(const Base& base, std::optional<int> noTypeRegistre)

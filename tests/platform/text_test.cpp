@@ -40,6 +40,15 @@ TEST(Text, ComposesInOnePass)
     EXPECT_EQ(compose("%1 et %2%3", "50%2", 7, std::optional<int>()), "50%2 et 7");
 }
 
+TEST(Text, PadsNumbersWithZeros)
+{
+    EXPECT_EQ(zeroPadded(7, 4), "0007");
+    EXPECT_EQ(zeroPadded(0, 4), "0000");
+    EXPECT_EQ(zeroPadded(12345, 4), "12345");
+    EXPECT_EQ(zeroPadded(-5, 3), "-005");
+    EXPECT_EQ(zeroPadded(std::numeric_limits<qint64>::max(), 0), "9223372036854775807");
+}
+
 TEST(Text, SortsAccentedLettersWithPlainOnes)
 {
     QStringList names{"Zuani", "Œuilly", "Odars", "évry", "Ogy", "Evry", "Eze", "Ÿ"};
@@ -85,7 +94,42 @@ TEST_F(Files, AreReplacedWholeOrNotAtAll)
     rewrite();
     EXPECT_EQ(readFile(target), "apr\xE8s\r\n");
     EXPECT_THAT(files(), ElementsAre("liste.csv"));
+
+    const QString fresh = path("page.htm");
+    {
+        const FullDisc full(3);
+        EXPECT_EQ(errorOf([&] { ::writeFile(fresh, "contenu", Durability::Cached); }), Error::DiscFull);
+    }
+    EXPECT_THAT(files(), ElementsAre("liste.csv"));
+    ::writeFile(fresh, "contenu", Durability::Cached);
+    EXPECT_EQ(readFile(fresh), "contenu");
+    // A link that leads nowhere is replaced, as its name is taken already.
+    const QString link = path("lien.htm");
+    ASSERT_TRUE(QFile::link(path("absent.htm"), link));
+    ::writeFile(link, "lien");
+    EXPECT_FALSE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(readFile(link), "lien");
+    EXPECT_THAT(files(), ElementsAre("lien.htm", "liste.csv", "page.htm"));
     EXPECT_EQ(errorOf([&] { FileWriter file(path("absent/liste.csv")); }), Error::FileNotFound);
+}
+
+TEST_F(Files, AQueueWritesEverythingUntilItsFirstFailure)
+{
+    {
+        FileQueue queue(Durability::Cached);
+        queue.write(path("un.htm"), "un");
+        queue.write(path("deux.htm"), "deux");
+    }
+    EXPECT_EQ(readFile(path("deux.htm")), "deux");
+
+    FileQueue queue(Durability::Cached);
+    {
+        const FullDisc full(3);
+        queue.write(path("long.htm"), "trop long");
+        EXPECT_EQ(errorOf([&] { queue.finish(); }), Error::DiscFull);
+    }
+    EXPECT_EQ(errorOf([&] { queue.write(path("trois.htm"), "3"); }), Error::DiscFull);
+    EXPECT_THAT(files(), ElementsAre("deux.htm", "un.htm"));
 }
 
 TEST_F(Files, AnAppendedExtensionDoesNotOverwriteUnasked)
