@@ -1,7 +1,13 @@
 # Warnings, and whatever makes a build quicker on this machine.
 
 # Rows are built with designated initialisers that name only the columns they set.
-add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initializers)
+add_compile_options(-Wall -Wextra -Wpedantic -Wno-missing-field-initializers)
+# Errors for those who work on the program, through the presets; a packager's compiler or flags may warn where ours
+# do not (GCC 12 gives false warnings at -O3, its default for a release).
+option(CORBELUNE_WERROR "Treat warnings as errors" OFF)
+if(CORBELUNE_WERROR)
+    add_compile_options(-Werror)
+endif()
 # GCC 12 gives this one wrongly on std::optional and std::variant.
 add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
 
