@@ -320,14 +320,14 @@ void FileQueue::run()
         m_changed.wait(lock, [&] { return m_stopping || !m_queue.empty(); });
         if (m_queue.empty() || m_failure)
             return;
-        const auto [path, content] = std::move(m_queue.front());
+        const std::pair<QString, QByteArray> file = std::move(m_queue.front());
         m_queue.pop_front();
         m_writing = true;
         lock.unlock();
-        std::optional<Error> failure = attempt([&] { writeFile(path, content, m_durability); });
+        std::optional<Error> failure = attempt([&] { writeFile(file.first, file.second, m_durability); });
         lock.lock();
         m_writing = false;
-        m_queuedBytes -= content.size();
+        m_queuedBytes -= file.second.size();
         m_failure = std::move(failure);
         m_changed.notify_all();
     }
