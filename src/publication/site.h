@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/files.h"
+#include "platform/file_queue.h"
 #include "publication/contents.h"
 #include "schema/session.h"
 

@@ -1,4 +1,5 @@
 #include "platform/ansi.h"
+#include "platform/file_queue.h"
 #include "support/SessionTest.h"
 
 namespace {
