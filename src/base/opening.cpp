@@ -88,12 +88,10 @@ Niveau Position_Restauration(Session& session)
         if (const auto archives = base.Table_Archives.seek(IDX_ARCHIVE_CODE, options.Option_Archives)) {
             if (wanted.No_Archives_Courant == 0)
                 wanted.No_Archives_Courant = archives->NO_ARCHIVES;
-            for (const Commune& commune : base.Table_Communes.walk(IDX_COMMUNE_CODE_INSSE, options.Option_Commune)) {
-                if (commune.NO_ARCHIVES == wanted.No_Archives_Courant) {
-                    wanted.moveTo(Niveau::Commune, commune.NO_COMMUNE);
-                    break;
-                }
-            }
+            if (const auto commune = base.Table_Communes.walk(IDX_COMMUNE_CODE_INSSE, options.Option_Commune)
+                                         .where(column(&Commune::NO_ARCHIVES) == wanted.No_Archives_Courant)
+                                         .first())
+                wanted.moveTo(Niveau::Commune, commune->NO_COMMUNE);
         }
     }
 
