@@ -50,6 +50,11 @@ void ScriptedUser::expectFile(const QString& title, const std::optional<QString>
     m_script.push_back({"file dialog", title, path});
 }
 
+void ScriptedUser::answerEveryInput(const QString& prompt, const QString& answer)
+{
+    m_standing = {"input", prompt, answer};
+}
+
 void ScriptedUser::show(const Message& message)
 {
     lastMessage = message;
@@ -64,6 +69,8 @@ Answer ScriptedUser::ask(const Question& question)
 
 std::optional<QString> ScriptedUser::input(const QString& /*title*/, const QString& prompt, const QString& /*proposed*/)
 {
+    if (m_standing && prompt.contains(m_standing->text))
+        return m_standing->typed;
     return next("input", prompt).typed;
 }
 

@@ -19,6 +19,9 @@ public:
     void expectInput(const QString& prompt, const std::optional<QString>& answer);
     void expectChoice(const QString& prompt, std::optional<int> key);
     void expectFile(const QString& title, const std::optional<QString>& path);
+    /// Answers every input whose prompt holds `prompt`, however often it comes, if it comes at all: for a walk over
+    /// many commands, some of which ask.
+    void answerEveryInput(const QString& prompt, const QString& answer);
 
     /// Fails the test unless every expected prompt has come.
     void verify();
@@ -56,4 +59,5 @@ private:
     Step next(const QString& kind, const QString& text);
 
     std::deque<Step> m_script;
+    std::optional<Step> m_standing;
 };
