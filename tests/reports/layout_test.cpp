@@ -115,7 +115,7 @@ TEST_F(Layout, NothingOverlapsOrLeavesItsColumnOrThePaper)
     const QString pictures = qEnvironmentVariable("CORBELUNE_PICTURES");
     for (const Demande& demande : requests) {
         const Pages pages = draw(demande);
-        EXPECT_GT(pages.size(), 1) << demande.code;
+        EXPECT_GT(pages.size(), 1) << demande.code << " takes one page: fill() lacks its rows";
         for (const Page& page : pages)
             EXPECT_THAT(faultsOf(page), testing::IsEmpty()) << demande.code;
         if (!pictures.isEmpty()) {

@@ -170,8 +170,10 @@ void expectOwnLetters(const Captions& captions, const QString& where)
         if (const QKeySequence key = QKeySequence::mnemonic(caption); !key.isEmpty())
             owners[key.toString()] += name;
     }
-    for (const auto& [key, names] : owners)
-        EXPECT_EQ(names.size(), 1) << where << ": " << key << " marks " << names.join(", ");
+    for (const auto& [key, names] : owners) {
+        if (names.size() > 1)
+            ADD_FAILURE() << where << ": " << key << " marks " << names.join(", ");
+    }
 }
 
 /// The names of a family of controls, from 0 to `last`.
