@@ -245,7 +245,7 @@ TEST_F(Look, TabWalksEveryWindowInTheOrderOfReading)
     // Every entry of the menus and the popup menus, save those that open no window of their own; then the calendar,
     // whose closing empties its year.
     const std::map<QString, const char*> noWindow{
-        {"mFichierAction", "Nouveau, Ouvrir and Fermer replace or close the base, through a file dialog"},
+        {"mFichierAction", "Nouveau and Ouvrir ask for a file, Fermer closes the base"},
         {"mFichierImporterActes", "asks for a file, then imports it"},
         {"mFichierTraiter", "Sauvegarder asks for a file, Compacter closes the base and opens it again"},
         {"mFichierNom", "opens a base again"},
@@ -258,7 +258,7 @@ TEST_F(Look, TabWalksEveryWindowInTheOrderOfReading)
         {"mOutilsPublication", "asks, then writes the site"},
         {"mOutilsDesactivationDetail", "asks, then switches the notes"},
         {"mAideAction", "checks the version on line"},
-        {"mAideAPropos", "a message"},
+        {"mAideAPropos", "tells the version in a message"},
     };
     QList<QAction*> entries = commandsOf(*window.menuBar());
     for (const QMenu* popup : window.findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
