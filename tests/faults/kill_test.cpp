@@ -453,7 +453,9 @@ TEST_F(KilledOnMany, Import)
     killEverywhere({.run =
                         [&] {
                             attach(true);
-                            exchange::Importation_Fichier(session, path("Reçu.csv"));
+                            user.expectFile("Importer une collection de registres", path("Reçu.csv"));
+                            user.expectQuestion("avec 1 collections créées ?", Answer::No);
+                            exchange::Importation_Collection(session);
                         },
                     .claims = {"Reçu_Rapport_Import.txt"}});
 }
