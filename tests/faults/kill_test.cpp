@@ -287,7 +287,8 @@ public:
 };
 
 /// On the example base: a second register in its collection, a second collection in its commune and a second commune
-/// of its archive service; and a commune that names an unknown author, which a check corrects.
+/// of its archive service; a commune that names an unknown author and a validated collection without registers, which
+/// a check corrects. An export and a main page of earlier runs are there to be replaced.
 class KilledOnExample : public Killed {
 protected:
     KilledOnExample()
@@ -298,6 +299,8 @@ protected:
         add(Commune{.NO_ARCHIVES = 4, .COMMUNE = "Bourg", .CODE_INSEE = "63050", .NO_AUTEUR = 9});
         add(Auteur{.NOM_AUTEUR = "Doublon"});
         base().Table_Communes.where(column(&Commune::NO_COMMUNE) == 1).update({assign(&Commune::PUBLI_COMMUNE, true)});
+        writeFile("Sortie.csv", "ancienne exportation");
+        writeFile("site.htm", "ancienne page");
         keepAsStart();
     }
 
@@ -427,11 +430,13 @@ TEST_F(KilledOnExample, NoteSwitch)
     }});
 }
 
-/// A base of many view ranges.
+/// A base of many view ranges, beside an import report and a backup of earlier runs.
 class KilledOnMany : public Killed {
 protected:
     KilledOnMany()
     {
+        writeFile("Copie.mdb", readFile(createBase("Copie.mdb", false)));
+        writeFile("Reçu_Rapport_Import.txt", "ancien rapport");
         openNewBase(true);
         base().transaction([&] {
             for (int range = 0; range < 300; ++range)
