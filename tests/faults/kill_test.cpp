@@ -48,7 +48,8 @@ struct Command {
     std::function<void()> run; ///< in a process of its own; it opens the base itself
     QStringList claims; ///< files that tell of what the command writes into the base: new only once that is there
     QStringList proofs; ///< files of which the command's marks in the base tell: new once those are there; "*" for all
-    bool opensAsItIs = false; ///< an upgrade that the opening would finish: the base is opened by the engine only
+    /// What the opening says of an upgrade that it finishes: the base is looked at as the engine opens it first.
+    QString upgrade;
 };
 
 struct Outcome {
@@ -215,7 +216,7 @@ private:
             removeStaleWorkFiles(folder());
             return;
         }
-        if (command.opensAsItIs) {
+        if (!command.upgrade.isEmpty()) {
             removeStaleWorkFiles(folder());
             engine::Database::open(file, session.Mot_De_Passe());
             return;
@@ -273,6 +274,13 @@ private:
         for (const QString& name : names) {
             const bool proof = command.proofs.contains(name) || (command.proofs == QStringList{"*"} && name != base);
             ASSERT_TRUE(!proof || !baseIsNew || state(now, name) == state(after, name)) << "the base tells of " << name;
+        }
+        if (!command.upgrade.isEmpty()) {
+            if (!baseIsNew)
+                user.expectMessage(command.upgrade);
+            EXPECT_EQ(Base_Ouverture(session, file), Ouverture::Reussie);
+            user.verify();
+            session.detach();
         }
     }
 
@@ -504,7 +512,7 @@ TEST_F(Killed, Upgrade)
                             old.database().connection().execute("PRAGMA cache_size = 10");
                             Base_Mise_Niveau(old, user, today);
                         },
-                    .opensAsItIs = true});
+                    .upgrade = "est passée des versions v1 à v30"});
 }
 
 TEST_F(Killed, JetConversion)
