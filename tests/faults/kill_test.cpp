@@ -87,7 +87,8 @@ protected:
 
     /// Runs the command once whole, then kills it before each change or at random moments, and checks each time
     /// that the base opens, that it and every file are either as they were or as the whole command leaves them,
-    /// that no file tells of what the base does not hold, and that nothing else is left.
+    /// that no file tells of what the base does not hold, and that nothing else is left. A prompt that comes after the
+    /// first change must find everything done.
     void killEverywhere(const Command& command)
     {
         restoreStart();
