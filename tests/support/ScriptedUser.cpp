@@ -13,6 +13,8 @@ void ScriptedUser::verify()
 
 ScriptedUser::Step ScriptedUser::next(const QString& kind, const QString& text)
 {
+    if (watcher)
+        watcher(text);
     if (m_script.empty()) {
         ADD_FAILURE() << "Unexpected " << kind << ": " << text;
         return {};

@@ -6,6 +6,7 @@
 #include <QUrl>
 
 #include <deque>
+#include <functional>
 
 /// A user who expects certain prompts, in order, and answers them. Any other prompt fails the test, and so does an
 /// expected one that never comes. An expected text need only be part of the prompt's text.
@@ -34,6 +35,8 @@ public:
     QStringList opened; ///< addresses, paths of files and of programs
     QStringList progressActions;
     bool desktopWorks = true;
+    /// Hears the text of every prompt as it comes.
+    std::function<void(const QString&)> watcher;
 
     void show(const Message& message) override;
     Answer ask(const Question& question) override;
