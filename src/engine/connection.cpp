@@ -82,6 +82,11 @@ Value Statement::value(int position) const
     }
 }
 
+Error Statement::damagedValue(const QString& column) const
+{
+    return damagedValueError(m_connection->path(), column);
+}
+
 Connection::Connection(const QString& path)
     : m_path(path)
 {
