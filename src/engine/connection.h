@@ -89,6 +89,7 @@ public:
 
 private:
     void configure();
+    Error movedError() const;
     void close() noexcept;
 
     QString m_path;
