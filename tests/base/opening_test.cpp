@@ -1,4 +1,5 @@
 #include "base/opening.h"
+#include "base/upgrade.h"
 #include "platform/product.h"
 #include "schema/creation.h"
 #include "support/SessionTest.h"
@@ -92,6 +93,37 @@ TEST_F(Opening, ALaterVersionWithTheWholeSchemaOpensAsItIs)
     EXPECT_EQ(base().Table_General.all().first()->VERSION_BASE, 31);
     session.detach();
     EXPECT_TRUE(readFile(chemin) == before);
+}
+
+TEST_F(Opening, EveryColumnThatAVersionHasHadIsAskedFor)
+{
+    const std::pair<Make, int> bases[] = {{oldBase(), int(OldSchema::Earliest)}, {newBase(), Version_Base}};
+    for (const auto& [maker, version] : bases) {
+        const QString chemin = make(maker, [](engine::Database&) {});
+        const Base base(engine::Database::open(chemin, session.Mot_De_Passe()));
+        engine::Database& database = base.database();
+        for (const QString& table : database.tableNames()) {
+            const engine::TableDefinition definition = database.table(table);
+            for (const engine::ColumnDefinition& column : definition.columns) {
+                if (&column == definition.keyColumn())
+                    continue;
+                SCOPED_TRACE(table + u'.' + column.name);
+                // Each column goes, with the indexes that cover it, and comes back.
+                attempt([&] {
+                    database.transaction([&] {
+                        for (const engine::IndexDefinition& index : definition.indexes) {
+                            if (index.columns.contains(column.name))
+                                database.dropIndex(table, index.name);
+                        }
+                        database.dropColumn(table, column.name);
+                        EXPECT_EQ(errorOf([&] { Base_Controle_Schema(base, chemin); }), Error::NotABase);
+                        throw Error(Error::Internal, "undone");
+                    });
+                });
+            }
+        }
+        EXPECT_EQ(Base_Controle_Schema(base, chemin), version);
+    }
 }
 
 } // namespace
