@@ -32,10 +32,16 @@ Error inUseError(const QString& path)
     return {Error::InUse, compose("Ce fichier %1 est utilisé par une autre application.", path)};
 }
 
-Error notABaseError(const QString& path)
+Error notABaseError(const QString& path, const QString& detail)
 {
-    return {Error::NotABase,
-            compose("La base %1 n'a pas un format connu ou elle est détériorée.", QFileInfo(path).fileName())};
+    const QString text =
+        compose("La base %1 n'a pas un format connu ou elle est détériorée.", QFileInfo(path).fileName());
+    return {Error::NotABase, detail.isEmpty() ? text : text + u'\n' + detail};
+}
+
+Error damagedValueError(const QString& path, const QString& column)
+{
+    return notABaseError(path, compose("Le champ \"%1\" contient une valeur qui ne convient pas à son type.", column));
 }
 
 FileLock::FileLock(QString path)
