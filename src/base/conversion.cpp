@@ -46,7 +46,7 @@ void convert(const QString& chemin, const QString& kept, const QString& motDePas
         convertInto(converted, chemin, motDePasse);
         // A copy, not a move: the name of the base must lead to a whole base at every moment.
         WorkFile copy(chemin);
-        copyFile(chemin, copy.path());
+        copyFile(chemin, copy);
         copy.moveToFreePath(kept);
     }
     try {

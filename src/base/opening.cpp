@@ -36,6 +36,7 @@ Ouverture report(User& user, const Error& error)
 
 Ouverture openFile(Session& session, const QString& chemin)
 {
+    removeStaleWorkFiles(QFileInfo(chemin).absolutePath());
     if (engine::isJetFile(chemin) && !Base_Conversion(chemin, session.Mot_De_Passe(), session.user))
         return Ouverture::Abandonnee;
 

@@ -45,8 +45,9 @@ FileLock::FileLock(QString path)
     if (m_descriptor < 0)
         throw fileError(m_path, errno);
 
-    // Any lock on the file counts as a holder. Ours is on one byte far beyond the data, out of SQLite's way.
-    struct flock anyPart = {.l_type = F_WRLCK, .l_whence = SEEK_SET};
+    // Any lock on the file counts as a holder, but that of a work file in which a base is built. Ours is on one byte
+    // far beyond the data, out of SQLite's way.
+    struct flock anyPart = {.l_type = F_WRLCK, .l_whence = SEEK_SET, .l_len = WorkLockByte};
     struct flock ours = {.l_type = F_WRLCK, .l_whence = SEEK_SET, .l_start = off_t(1) << 40, .l_len = 1};
     const bool held = (::fcntl(m_descriptor, F_OFD_GETLK, &anyPart) == 0 && anyPart.l_type != F_UNLCK)
         || (::fcntl(m_descriptor, F_OFD_SETLK, &ours) != 0 && (errno == EAGAIN || errno == EACCES));
@@ -88,7 +89,7 @@ void copyBase(const QString& source, const QString& target)
         throw Error(Error::InvalidArgument, "Une base ne peut pas être copiée sur elle-même.");
     const FileLock lock(source);
     WorkFile work(target);
-    copyFile(source, work.path());
+    copyFile(source, work);
     moveBaseIntoPlace(work);
 }
 
