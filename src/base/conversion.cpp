@@ -2,7 +2,6 @@
 
 #include "base/upgrade.h"
 #include "engine/jet.h"
-#include "platform/guard.h"
 #include "platform/text.h"
 #include "platform/user.h"
 #include "schema/base.h"
@@ -49,8 +48,7 @@ void convertInto(const WorkFile& work, const QString& chemin, const QString& mot
     const Base converted(engine::Database::create(work.path(), motDePasse));
     engine::copyJetTables(chemin, converted.database());
     // The new base must pass what every opening checks, or one that never opens would take the name of the Jet file.
-    if (const auto error = attempt([&] { Base_Controle_Schema(converted, chemin); }))
-        throw error->number() == Error::NoSuchRow ? engine::notABaseError(chemin, error->text()) : *error;
+    Base_Controle_Schema(converted, chemin);
 }
 
 void convert(const QString& chemin, const QString& kept, const QString& motDePasse)

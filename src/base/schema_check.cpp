@@ -90,11 +90,15 @@ QString lack(const engine::Database& database, bool earlier)
     return {};
 }
 
-int versionOf(const Base& base)
+/// The first version of the schema is 1: a number below it would have the upgrade rework a base of any age.
+int versionOf(const Base& base, const QString& chemin)
 {
     const auto general = base.Table_General.all().only(&General::VERSION_BASE).first();
     if (!general || !general->VERSION_BASE)
-        throw Error(Error::NoSuchRow, "La base n'indique pas son numéro de version.");
+        throw engine::notABaseError(chemin, "La base n'indique pas son numéro de version.");
+    if (*general->VERSION_BASE < 1)
+        throw engine::notABaseError(
+            chemin, compose("La base indique un numéro de version qui n'existe pas : %1.", *general->VERSION_BASE));
     return *general->VERSION_BASE;
 }
 
@@ -106,7 +110,7 @@ int Base_Controle_Schema(const Base& base, const QString& chemin)
     const engine::Database& database = base.database();
     if (const QString lacked = upgrade::lack(database, true); !lacked.isEmpty())
         throw engine::notABaseError(chemin, lacked);
-    const int version = upgrade::versionOf(base);
+    const int version = upgrade::versionOf(base, chemin);
     if (version < Version_Base)
         return version;
 

@@ -170,11 +170,11 @@ TEST_F(Upgrade, LeavesALaterVersionAloneUnlessItLacksPartOfTheSchema)
 TEST_F(Upgrade, AFailureChangesNothingAndShowsNothing)
 {
     const std::pair<std::function<void()>, Error::Number> faults[] = {
-        {[&] { old->Table_General.all().remove(); }, Error::NoSuchRow},
+        {[&] { old->Table_General.all().remove(); }, Error::NotABase},
         {[&] {
              old->Table_General.all().update({{"VERSION_BASE", {}}});
          },
-         Error::NoSuchRow},
+         Error::NotABase},
         {[&] {
              old->database().insert("Auteurs", {{"NO_AUTEUR", 3}});
          },
