@@ -72,14 +72,18 @@ void checkIntoFile(Session& session, const Demande_Controle& request, Suivi_Cont
 
     Fichier_Erreurs report(*path, session.Chemin_Base(), request);
     // One commit serves every correction, and comes before the report takes its name, since the report tells of
-    // them. An error stops the checks but not the commit: the corrections made until then are in the report.
+    // them. An error stops the checks but not the commit: the corrections made until then are in the report. When the
+    // commit fails, there is no report, and the error that stopped the checks, if any, is the one that the user needs.
     std::optional<Error> failure;
     qint64 corrections = 0;
-    session.base().transaction(
-        [&] { failure = attempt([&] { corrections = checkTables(session, request, watcher, &report); }); });
-    if (failure) {
-        report.Abandon();
-        throw Error(*failure);
+    const auto commitFailure = attempt([&] {
+        session.base().transaction(
+            [&] { failure = attempt([&] { corrections = checkTables(session, request, watcher, &report); }); });
+    });
+    if (failure || commitFailure) {
+        if (!commitFailure)
+            report.Abandon();
+        throw Error(failure ? *failure : *commitFailure);
     }
     report.Fin(corrections);
     if (request.affichage)

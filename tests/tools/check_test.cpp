@@ -2,6 +2,7 @@
 #include "platform/product.h"
 #include "support/Driver.h"
 #include "support/SessionTest.h"
+#include "support/old_bases.h"
 #include "tools/coverage.h"
 #include "tools/ui/fControle.h"
 
@@ -280,6 +281,22 @@ TEST_F(CheckTest, AnErrorEndsTheRunAndKeepsWhatWasCorrectedAndReported)
     EXPECT_EQ(base().Table_Communes.get(2).NO_AUTEUR, 1);
     EXPECT_THAT(results().mid(3), ElementsAre("analyse en cours", "", ""));
     EXPECT_TRUE(window.isEnabled("bControler"));
+    EXPECT_TRUE(user.opened.isEmpty());
+}
+
+TEST_F(CheckTest, ACorrectionThatTheDiscRefusesIsTheErrorShownAndLeavesNoReport)
+{
+    damage();
+    const auto before = rowsOf(base().database());
+    window.setChecked("ckCorrection", true);
+    user.expectFile("Création", path("rapport.txt"));
+    user.expectMessage("Erreur : Le disque est plein");
+    {
+        const FullDisc full;
+        window.click("bControler");
+    }
+    EXPECT_TRUE(rowsOf(base().database()) == before);
+    EXPECT_FALSE(QFileInfo::exists(path("rapport.txt")));
     EXPECT_TRUE(user.opened.isEmpty());
 }
 
