@@ -36,7 +36,12 @@ Ouverture report(User& user, const Error& error)
 
 Ouverture openFile(Session& session, const QString& chemin)
 {
-    removeStaleWorkFiles(QFileInfo(chemin).absolutePath());
+    // What a kill left lies beside the file itself too, to which a link may lead from another folder.
+    const QString folder = QFileInfo(chemin).absolutePath();
+    const QString fileFolder = QFileInfo(QFileInfo(chemin).canonicalFilePath()).absolutePath();
+    removeStaleWorkFiles(folder);
+    if (fileFolder != folder)
+        removeStaleWorkFiles(fileFolder);
     if (engine::isJetFile(chemin) && !Base_Conversion(chemin, session.Mot_De_Passe(), session.user))
         return Ouverture::Abandonnee;
 

@@ -89,6 +89,17 @@ TEST_F(Opening, ABaseThatLacksWhatItsVersionMustHaveIsRefusedUntouched)
     }
 }
 
+TEST_F(Opening, SweepsTheFolderWhereTheBaseLiesThroughALink)
+{
+    QDir(folder()).mkdir("disque");
+    const QString chemin = path("disque/Base.mdb");
+    mCreation::Base_Construction(chemin, session.Mot_De_Passe(), today, false);
+    QFile::link(chemin, path("Lien.mdb"));
+    writeFile("disque/.corbelune-reste.tmp", "reste d'un compactage interrompu");
+    EXPECT_EQ(Base_Ouverture(session, path("Lien.mdb")), Ouverture::Reussie);
+    EXPECT_THAT(QDir(path("disque")).entryList(QDir::Files | QDir::Hidden), testing::ElementsAre("Base.mdb"));
+}
+
 TEST_F(Opening, ALaterVersionWithTheWholeSchemaOpensAsItIs)
 {
     const QString chemin = make(newBase(31), [](engine::Database&) {});
