@@ -109,9 +109,12 @@ Bilan_Import Importation_Fichier(Session& session, const QString& chemin)
             throw Error(*failure);
         }
         // The report that says the import is done takes its name once the rows are committed. Should that fail,
-        // the rows stay, and no report says otherwise.
-        if (report.Import_Nb_Erreurs == 0)
-            report.Fin(outcome.crees);
+        // the rows stay, and no earlier report of this file may say otherwise.
+        if (report.Import_Nb_Erreurs == 0) {
+            outcome.Echec_Rapport = attempt([&] { report.Fin(outcome.crees); });
+            if (outcome.Echec_Rapport)
+                QFile::remove(outcome.rapport);
+        }
     } else {
         report.Erreur_Libre("*** L1C1 (Coll.) : Le fichier n'est pas reconnu par le nom du programme et la version.");
     }
@@ -137,6 +140,12 @@ void Importation_Collection(Session& session)
     }
 
     const Bilan_Import outcome = Importation_Fichier(session, *path);
+    if (outcome.Echec_Rapport) {
+        user.warn(compose("L'importation est terminée avec %1 collections créées, mais son rapport n'a pas pu être "
+                          "écrit :\n%2",
+                          outcome.crees.Nb_Collections_Listees, outcome.Echec_Rapport->text()));
+        return;
+    }
     const QString question = outcome.Import_Nb_Erreurs > 0
         ? compose("Voulez-vous visualiser le rapport de l'importation qui comporte %1 erreurs ?",
                   outcome.Import_Nb_Erreurs)

@@ -1,8 +1,11 @@
 #pragma once
 
 #include "exchange/counters.h"
+#include "platform/error.h"
 
 #include <QString>
+
+#include <optional>
 
 class Session;
 
@@ -15,11 +18,12 @@ struct Bilan_Import {
     QString rapport; ///< the path of the report
     qint64 Import_Nb_Erreurs = 0;
     Compteurs crees;
+    /// What kept the report from taking its name once the rows were committed: they are in the base all the same.
+    std::optional<Error> Echec_Rapport;
 };
 
 /// Verifies every line of a file and, only when none has an error, creates all its rows in one transaction.
-/// Whatever the file holds ends in a report; an Error comes from the disc or the base, and then nothing is created,
-/// unless the rows were committed and what failed is the report that tells of them.
+/// Whatever the file holds ends in a report; an Error comes from the disc or the base, and then nothing is created.
 Bilan_Import Importation_Fichier(Session& session, const QString& chemin);
 
 } // namespace exchange

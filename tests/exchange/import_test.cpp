@@ -1,4 +1,5 @@
 #include "exchange/ExchangeTest.h"
+#include "faults/file_changes.h"
 #include "platform/product.h"
 
 #include <QRandomGenerator>
@@ -73,6 +74,21 @@ Nombre de vues créées : 2
 L'importation est terminée.
 ---------------------------)",
                       product::version(), folder()));
+}
+
+TEST_F(Import, AReportThatCannotBeNamedOnceTheRowsAreInSaysSo)
+{
+    writeFile("Reçu_Rapport_Import.txt", "Un rapport d'une importation d'avant");
+    user.expectFile("Importer", writeFile("Reçu.csv", bytesOf({collectionLine(), rangeLine(), rangeLine()})));
+    user.expectMessage(
+        "L'importation est terminée avec 1 collections créées, mais son rapport n'a pas pu être écrit :\n"
+        "Le disque est plein");
+    fileChanges::refuseNamesIn(QFile::encodeName(folder()));
+    Importation_Collection(session);
+    fileChanges::refuseNamesIn({});
+
+    EXPECT_EQ(base().Table_Vues.count(), 2);
+    EXPECT_EQ(files(), QStringList({"Base.mdb", "Base.mdb-journal", "Reçu.csv"}));
 }
 
 TEST_F(Import, RefusesAFileThatItsFirstLineDoesNotName)

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <cstdarg>
 #include <cstdio>
@@ -16,6 +17,16 @@ namespace {
 std::atomic<bool> counting = false;
 std::atomic<qint64> changes = 0;
 std::atomic<qint64> limit = 0;
+QByteArray refusedFolder;
+
+/// Whether naming a file `path` must fail, as on a full disc.
+bool refusesName(const char* path)
+{
+    if (refusedFolder.isEmpty() || !QByteArrayView(path).startsWith(refusedFolder + '/'))
+        return false;
+    errno = ENOSPC;
+    return true;
+}
 
 /// The C library's own definition of a function that this file replaces.
 template <class Function>
@@ -69,6 +80,11 @@ void start(qint64 killAt)
 qint64 count()
 {
     return changes;
+}
+
+void refuseNamesIn(const QByteArray& folder)
+{
+    refusedFolder = folder;
 }
 
 } // namespace fileChanges
@@ -138,30 +154,40 @@ int fdatasync(int descriptor)
 int rename(const char* from, const char* to)
 {
     change();
+    if (refusesName(to))
+        return -1;
     FORWARD(rename, from, to);
 }
 
 int renameat(int fromFolder, const char* from, int toFolder, const char* to)
 {
     change();
+    if (refusesName(to))
+        return -1;
     FORWARD(renameat, fromFolder, from, toFolder, to);
 }
 
 int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned int flags)
 {
     change();
+    if (refusesName(to))
+        return -1;
     FORWARD(renameat2, fromFolder, from, toFolder, to, flags);
 }
 
 int link(const char* from, const char* to)
 {
     change();
+    if (refusesName(to))
+        return -1;
     FORWARD(link, from, to);
 }
 
 int linkat(int fromFolder, const char* from, int toFolder, const char* to, int flags)
 {
     change();
+    if (refusesName(to))
+        return -1;
     FORWARD(linkat, fromFolder, from, toFolder, to, flags);
 }
 

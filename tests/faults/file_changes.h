@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QtGlobal>
+#include <QByteArray>
 
 /// Counts the calls of this process that change a file, and can kill it at one of them.
 ///
@@ -15,5 +15,9 @@ void start(qint64 killAt = 0);
 
 /// The changes counted since start(); nothing is counted before it.
 qint64 count();
+
+/// From now on, until it is given an empty folder, a link or rename of a file to a path in `folder` fails as on a full
+/// disc.
+void refuseNamesIn(const QByteArray& folder);
 
 } // namespace fileChanges
