@@ -2,6 +2,7 @@
 
 #include "engine/base_file.h"
 #include "platform/files.h"
+#include "platform/guard.h"
 #include "platform/text.h"
 
 #include <QFile>
@@ -199,6 +200,31 @@ Error Connection::lastError() const
     default:
         return {Error::Internal, compose("Erreur du moteur de base de données : %1", sqlite3_errmsg(m_handle))};
     }
+}
+
+int Connection::cacheSize()
+{
+    Statement setting = prepare("PRAGMA cache_size");
+    setting.step();
+    return -int(*setting.value(0).number());
+}
+
+void Connection::setCacheSize(int kibibytes)
+{
+    execute("PRAGMA cache_size = " + std::to_string(-kibibytes));
+}
+
+CacheLimit::CacheLimit(Connection& connection, int kibibytes)
+    : m_connection(connection)
+    , m_former(connection.cacheSize())
+{
+    if (kibibytes < m_former)
+        m_connection.setCacheSize(kibibytes);
+}
+
+CacheLimit::~CacheLimit()
+{
+    attempt([&] { m_connection.setCacheSize(m_former); });
 }
 
 } // namespace engine

@@ -202,4 +202,17 @@ TEST_F(DatabaseTest, ACompactCopyIsSmallerAndKeepsThePassword)
     EXPECT_EQ(count(), 1);
 }
 
+TEST_F(DatabaseTest, ALimitedPageCacheGetsItsSizeBack)
+{
+    Connection& connection = database->connection();
+    const int usual = connection.cacheSize();
+    {
+        const CacheLimit limit(connection, usual / 8);
+        EXPECT_EQ(connection.cacheSize(), usual / 8);
+        const CacheLimit looser(connection, usual * 2);
+        EXPECT_EQ(connection.cacheSize(), usual / 8);
+    }
+    EXPECT_EQ(connection.cacheSize(), usual);
+}
+
 } // namespace
