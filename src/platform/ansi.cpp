@@ -28,6 +28,8 @@ std::optional<char> byteOf(char32_t character)
 
 void append(QByteArray& bytes, QStringView text)
 {
+    if (text.isEmpty())
+        return;
     const qsizetype start = bytes.size();
     bytes.resize(start + text.size());
     char* out = bytes.data() + start;
@@ -37,7 +39,8 @@ void append(QByteArray& bytes, QStringView text)
         else if (!c.isLowSurrogate())
             *out++ = byteOf(c.unicode()).value_or('?');
     }
-    bytes.resize(out - bytes.constData());
+    if (out != bytes.constEnd())
+        bytes.resize(out - bytes.constData());
 }
 
 QByteArray encode(QStringView text)
@@ -62,6 +65,12 @@ void TextWriter::writeLine(const QString& line)
     m_line.resize(0);
     append(m_line, line);
     write(m_line += "\r\n");
+}
+
+void TextWriter::writeEncodedLine(QByteArrayView line)
+{
+    write(line);
+    write("\r\n");
 }
 
 std::optional<QString> LineReader::next()

@@ -24,6 +24,8 @@ public:
     using FileWriter::FileWriter;
 
     void writeLine(const QString& line = {});
+    /// A line in the code page already.
+    void writeEncodedLine(QByteArrayView line);
 
 private:
     QByteArray m_line;
