@@ -73,15 +73,15 @@ void TextWriter::writeEncodedLine(QByteArrayView line)
     write("\r\n");
 }
 
-std::optional<QString> LineReader::next()
+std::optional<QStringView> LineReader::next()
 {
     if (m_rest.isEmpty())
         return std::nullopt;
-    const auto* end = std::find_if(m_rest.begin(), m_rest.end(), [](char c) { return c == '\r' || c == '\n'; });
-    const QByteArrayView line(m_rest.begin(), end);
+    const auto* end = std::find_if(m_rest.begin(), m_rest.end(), [](QChar c) { return c == u'\r' || c == u'\n'; });
+    const QStringView line(m_rest.begin(), end);
     m_rest = m_rest.sliced(line.size());
-    m_rest = m_rest.sliced(m_rest.startsWith("\r\n") ? 2 : std::min<qsizetype>(m_rest.size(), 1));
-    return decode(line);
+    m_rest = m_rest.sliced(m_rest.startsWith(u"\r\n") ? 2 : std::min<qsizetype>(m_rest.size(), 1));
+    return line;
 }
 
 } // namespace ansi

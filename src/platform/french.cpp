@@ -24,9 +24,10 @@ int digitsValue(QStringView text, qsizetype shortest, qsizetype longest)
 /// Removes from `text` what precedes the first separator (all of it when there is none) and returns that.
 QStringView takeUntil(QStringView& text, QChar separator)
 {
-    const qsizetype end = text.indexOf(separator);
-    const QStringView head = end < 0 ? text : text.first(end);
-    text = end < 0 ? QStringView() : text.sliced(end + 1);
+    // Not indexOf(), which is made for long texts: an import reads millions of dates.
+    const auto end = std::find(text.begin(), text.end(), separator);
+    const QStringView head(text.begin(), end);
+    text = end == text.end() ? QStringView() : QStringView(end + 1, text.end());
     return head;
 }
 
