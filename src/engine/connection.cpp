@@ -51,7 +51,10 @@ void Statement::bind(const Value& value)
     int result = SQLITE_OK;
     if (const qint64* number = value.number()) {
         result = sqlite3_bind_int64(m_handle, position, *number);
-    } else if (const QString* text = value.text()) {
+    } else if (const QString* text = value.text(); text && text->isEmpty()) {
+        // Most notes are empty: SQLite need not copy those.
+        result = sqlite3_bind_text64(m_handle, position, "", 0, SQLITE_STATIC, SQLITE_UTF8);
+    } else if (text) {
         const QByteArray utf8 = text->toUtf8();
         result = sqlite3_bind_text64(m_handle, position, utf8.constData(), utf8.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
     } else {
