@@ -1,5 +1,7 @@
 #include "platform/product.h"
+#include "platform/text.h"
 #include "platform/ui/DesktopUser.h"
+#include "shell/command_line.h"
 #include "shell/ui/fCorbelune.h"
 
 #include <QApplication>
@@ -12,26 +14,16 @@
 
 namespace {
 
-constexpr char Usage[] = "Utilisation : corbelune [base.mdb]\n"
-                         "Indexation des vues des registres numérisés par les archives départementales.\n"
-                         "\n"
-                         "  base.mdb       la base à ouvrir\n"
-                         "  -h, --help     affiche cette aide\n"
-                         "  -v, --version  affiche la version\n";
-
-/// Answers the options that need no display. Returns whether there was one.
-bool answerOptions(std::span<char*> arguments)
+/// Answers the help and the version, which need no display. Returns whether it did.
+bool answered(const CommandLine& line)
 {
-    for (const std::string_view argument : arguments) {
-        if (argument == "--help" || argument == "-h")
-            std::fputs(Usage, stdout);
-        else if (argument == "--version" || argument == "-v")
-            std::puts(qPrintable(product::title() + u' ' + product::version()));
-        else
-            continue;
-        return true;
-    }
-    return false;
+    if (line.request == CommandLine::Request::Help)
+        std::fputs(qPrintable(usage()), stdout);
+    else if (line.request == CommandLine::Request::Version)
+        std::puts(qPrintable(product::title() + u' ' + product::version()));
+    else
+        return false;
+    return true;
 }
 
 QString instanceLockPath()
@@ -45,7 +37,10 @@ QString instanceLockPath()
 
 int main(int argc, char* argv[])
 {
-    if (answerOptions(std::span(argv, argc)))
+    QStringList arguments;
+    for (const char* argument : std::span(argv, argc))
+        arguments += QString::fromLocal8Bit(argument);
+    if (answered(readCommandLine(arguments)))
         return EXIT_SUCCESS;
 
     const QApplication application(argc, argv);
@@ -53,6 +48,12 @@ int main(int argc, char* argv[])
     QApplication::setDesktopFileName("corbelune");
     QApplication::setWindowIcon(QIcon(":/icons/corbelune.png"));
     speakFrench();
+    // Qt has now taken its own options.
+    const CommandLine line = readCommandLine(QApplication::arguments());
+    if (line.request == CommandLine::Request::Refused) {
+        std::fputs(qPrintable(compose("corbelune : %1\n\n%2", line.refusal, usage())), stderr);
+        return Usage_Error;
+    }
     DesktopUser user;
 
     // The lock names its process, and is void as soon as that has died.
@@ -70,7 +71,7 @@ int main(int argc, char* argv[])
         fCorbelune window(session);
         QObject::connect(&window, &fCorbelune::fatalError, [] { QApplication::exit(EXIT_FAILURE); });
         window.show();
-        QTimer::singleShot(0, &window, [&] { window.Demarrage(QApplication::arguments().value(1)); });
+        QTimer::singleShot(0, &window, [&] { window.Demarrage(line.base); });
         status = QApplication::exec();
     });
     return status;

@@ -1,58 +1,77 @@
 #include "base/conversion.h"
 
+#include "base/upgrade.h"
 #include "engine/jet.h"
+#include "platform/guard.h"
 #include "platform/text.h"
 #include "platform/user.h"
-#include "schema/tables.h"
+#include "schema/base.h"
 
 #include <QFileInfo>
 
 namespace {
 
-/// A free path beside the base, or beside the file that it is a link to.
+/// Whether two files hold the same bytes.
+bool haveSameBytes(const QString& left, const QString& right)
+{
+    QFile one(left), other(right);
+    if (one.size() != other.size() || !one.open(QIODevice::ReadOnly) || !other.open(QIODevice::ReadOnly))
+        return false;
+    constexpr qint64 BlockSize = 256 * 1024;
+    while (!one.atEnd()) {
+        const QByteArray block = one.read(BlockSize);
+        if (block.isEmpty() || block != other.read(BlockSize))
+            return false;
+    }
+    return true;
+}
+
+/// Whether a conversion that was interrupted has kept the Jet file there already.
+bool isKeptCopy(const QFileInfo& kept, const QString& chemin)
+{
+    return kept.isFile() && !kept.isSymLink() && haveSameBytes(kept.filePath(), chemin);
+}
+
+/// A free path beside the base, or beside the file that it is a link to; or that of a copy already kept.
 QString pathToKeep(const QString& chemin)
 {
     const QFileInfo base(QFileInfo(chemin).canonicalFilePath());
     for (int number = 1;; ++number) {
         const QString label = number == 1 ? "format Jet" : compose("format Jet %1", number);
         const QFileInfo kept(joinPath(base.path(), compose("%1 (%2).mdb", base.completeBaseName(), label)));
-        if (!kept.exists() && !kept.isSymLink())
+        if ((!kept.exists() && !kept.isSymLink()) || isKeptCopy(kept, chemin))
             return kept.filePath();
     }
 }
 
-/// Whether it has the tables that every version of the schema has had.
-bool isOurs(const engine::Database& database)
-{
-    const auto tables = {&General::mapping(),    &Archives::mapping(), &Commune::mapping(),
-                         &Collection::mapping(), &Registre::mapping(), &Vue::mapping(),
-                         &Auteur::mapping(),     &TypeActe::mapping(), &TypeRegistre::mapping()};
-    return std::ranges::all_of(tables, [&](const auto* table) { return database.hasTable(table->definition().name); });
-}
-
 void convertInto(const WorkFile& work, const QString& chemin, const QString& motDePasse)
 {
-    const auto database = engine::Database::create(work.path(), motDePasse);
-    engine::copyJetTables(chemin, *database);
-    if (!isOurs(*database))
-        throw engine::notABaseError(chemin);
+    const Base converted(engine::Database::create(work.path(), motDePasse));
+    engine::copyJetTables(chemin, converted.database());
+    // The new base must pass what every opening checks, or one that never opens would take the name of the Jet file.
+    if (const auto error = attempt([&] { Base_Controle_Schema(converted, chemin); }))
+        throw error->number() == Error::NoSuchRow ? engine::notABaseError(chemin, error->text()) : *error;
 }
 
 void convert(const QString& chemin, const QString& kept, const QString& motDePasse)
 {
     WorkFile converted(chemin);
+    bool copied = false;
     {
         const engine::FileLock lock(chemin);
         convertInto(converted, chemin, motDePasse);
-        // A copy, not a move: the name of the base must lead to a whole base at every moment.
-        WorkFile copy(chemin);
-        copyFile(chemin, copy.path());
-        copy.moveToFreePath(kept);
+        if (!isKeptCopy(QFileInfo(kept), chemin)) {
+            // A copy, not a move: the name of the base must lead to a whole base at every moment.
+            WorkFile copy(chemin);
+            copyFile(chemin, copy);
+            copy.moveToFreePath(kept);
+            copied = true;
+        }
     }
     try {
         engine::moveBaseIntoPlace(converted);
     } catch (const Error&) {
-        if (engine::isJetFile(chemin))
+        if (copied && engine::isJetFile(chemin))
             QFile::remove(kept);
         throw;
     }

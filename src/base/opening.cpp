@@ -36,11 +36,15 @@ Ouverture report(User& user, const Error& error)
 
 Ouverture openFile(Session& session, const QString& chemin)
 {
+    removeStaleWorkFiles(QFileInfo(chemin).absolutePath());
     if (engine::isJetFile(chemin) && !Base_Conversion(chemin, session.Mot_De_Passe(), session.user))
         return Ouverture::Abandonnee;
 
     auto base = std::make_unique<Base>(engine::Database::open(chemin, session.Mot_De_Passe()));
     if (const auto error = attempt([&] { Base_Mise_Niveau(*base, session.user, session.clock.today()); })) {
+        // A damaged base is told as such, whether its schema or a value that the upgrade read gave it away.
+        if (error->number() == Error::NotABase)
+            throw *error;
         session.user.fail(compose("Cette base de données \"%1\" ne peut pas être mise à niveau.\n%2\n"
                                   "L'application va être arrêtée.",
                                   QFileInfo(chemin).fileName(), error->text()));

@@ -153,20 +153,12 @@ void Run::version4()
         note("- la création du champ \"DATE_EXPORT\" dans la table des collections (v4.9)");
 }
 
-int versionOf(const Base& base)
-{
-    const auto general = base.Table_General.all().only(&General::VERSION_BASE).first();
-    if (!general || !general->VERSION_BASE)
-        throw Error(Error::NoSuchRow, "La base n'indique pas son numéro de version.");
-    return *general->VERSION_BASE;
-}
-
 } // namespace
 } // namespace upgrade
 
 void Base_Mise_Niveau(Base& base, User& user, QDate today)
 {
-    const int version = upgrade::versionOf(base);
+    const int version = Base_Controle_Schema(base, base.database().path());
     if (version >= Version_Base)
         return;
 

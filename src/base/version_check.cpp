@@ -22,6 +22,8 @@ QString failureText(Download outcome)
     switch (outcome) {
     case Download::Unreachable:
         return "Le contrôle de la version est impossible car la connexion internet n'est pas active.";
+    case Download::NoAnswer:
+        return "Le contrôle de la version est impossible car le serveur n'a pas répondu.";
     case Download::TooLarge:
         return "Actuellement, il n'est pas possiblee de contrôler les versions en téléchargeant le fichier des "
                "versions.\nLa mémoire est insuffisante.";

@@ -32,10 +32,16 @@ Error inUseError(const QString& path)
     return {Error::InUse, compose("Ce fichier %1 est utilisé par une autre application.", path)};
 }
 
-Error notABaseError(const QString& path)
+Error notABaseError(const QString& path, const QString& detail)
 {
-    return {Error::NotABase,
-            compose("La base %1 n'a pas un format connu ou elle est détériorée.", QFileInfo(path).fileName())};
+    const QString text =
+        compose("La base %1 n'a pas un format connu ou elle est détériorée.", QFileInfo(path).fileName());
+    return {Error::NotABase, detail.isEmpty() ? text : text + u'\n' + detail};
+}
+
+Error damagedValueError(const QString& path, const QString& column)
+{
+    return notABaseError(path, compose("Le champ \"%1\" contient une valeur qui ne convient pas à son type.", column));
 }
 
 FileLock::FileLock(QString path)
@@ -45,8 +51,9 @@ FileLock::FileLock(QString path)
     if (m_descriptor < 0)
         throw fileError(m_path, errno);
 
-    // Any lock on the file counts as a holder. Ours is on one byte far beyond the data, out of SQLite's way.
-    struct flock anyPart = {.l_type = F_WRLCK, .l_whence = SEEK_SET};
+    // Any lock on the file counts as a holder, but that of a work file in which a base is built. Ours is on one byte
+    // far beyond the data, out of SQLite's way.
+    struct flock anyPart = {.l_type = F_WRLCK, .l_whence = SEEK_SET, .l_len = WorkLockByte};
     struct flock ours = {.l_type = F_WRLCK, .l_whence = SEEK_SET, .l_start = off_t(1) << 40, .l_len = 1};
     const bool held = (::fcntl(m_descriptor, F_OFD_GETLK, &anyPart) == 0 && anyPart.l_type != F_UNLCK)
         || (::fcntl(m_descriptor, F_OFD_SETLK, &ours) != 0 && (errno == EAGAIN || errno == EACCES));
@@ -88,7 +95,7 @@ void copyBase(const QString& source, const QString& target)
         throw Error(Error::InvalidArgument, "Une base ne peut pas être copiée sur elle-même.");
     const FileLock lock(source);
     WorkFile work(target);
-    copyFile(source, work.path());
+    copyFile(source, work);
     moveBaseIntoPlace(work);
 }
 

@@ -9,7 +9,10 @@ namespace engine {
 inline constexpr quint32 ApplicationId = 0x4372626C;
 
 Error inUseError(const QString& path);
-Error notABaseError(const QString& path);
+/// `detail`, when given, goes on a line of its own under the message: what was found wrong, or the engine's own words.
+Error notABaseError(const QString& path, const QString& detail = {});
+/// For a value that its column cannot hold, which only damage or another program leaves: our writes are checked.
+Error damagedValueError(const QString& path, const QString& column);
 
 /// Holds a base file against every other holder, in this process or another, until destruction or the death of the
 /// process. SQLite's own lock is not enough: the system drops it as soon as any part of this process, a file dialog

@@ -86,6 +86,11 @@ Value Statement::value(int position) const
     }
 }
 
+Error Statement::damagedValue(const QString& column) const
+{
+    return damagedValueError(m_connection->path(), column);
+}
+
 Connection::Connection(const QString& path)
     : m_path(path)
 {
@@ -167,6 +172,11 @@ void Connection::begin()
 
 void Connection::commit()
 {
+    // SQLite looks for this only when it opens a journal, which it keeps open in exclusive mode: what it wrote after
+    // that into a file that has lost its name would vanish at the close.
+    int moved = 0;
+    if (m_depth == 1 && sqlite3_file_control(m_handle, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved)
+        throw movedError();
     execute(m_depth == 1 ? "COMMIT" : "RELEASE nested");
     --m_depth;
 }
@@ -178,9 +188,20 @@ void Connection::rollback() noexcept
                  nullptr);
 }
 
+Error Connection::movedError() const
+{
+    return {
+        Error::FileNotFound,
+        compose("La base %1 n'existe plus à cet emplacement : elle a été supprimée, déplacée ou renommée depuis son "
+                "ouverture.",
+                m_path)};
+}
+
 Error Connection::lastError() const
 {
     const int code = sqlite3_extended_errcode(m_handle);
+    if (code == SQLITE_READONLY_DBMOVED)
+        return movedError();
     switch (code & 0xFF) {
     case SQLITE_BUSY:
         return inUseError(m_path);

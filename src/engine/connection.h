@@ -49,6 +49,9 @@ public:
 
     sqlite3_stmt* handle() const { return m_handle; }
 
+    /// The error for a value of this column that a sound base cannot hold.
+    Error damagedValue(const QString& column) const;
+
 private:
     friend class Connection;
     Statement(Connection& connection, sqlite3_stmt* handle, std::vector<sqlite3_stmt*>& idle);
@@ -90,6 +93,7 @@ public:
 
 private:
     void configure();
+    Error movedError() const;
     void close() noexcept;
 
     QString m_path;

@@ -54,7 +54,9 @@ std::unique_ptr<Database> Database::open(const QString& path, const QString& pas
         database->loadDefinitions();
     } catch (const Error& error) {
         // SQLite does not understand our own statements: the engine's tables are not there.
-        throw error.number() == Error::Internal ? notABaseError(path) : error;
+        if (error.number() == Error::Internal)
+            throw notABaseError(path, error.text());
+        throw;
     }
     return database;
 }
@@ -73,8 +75,27 @@ void Database::loadDefinitions()
 {
     for (Statement stored = m_connection->prepare("SELECT definition FROM engine_tables"); stored.step();) {
         const Value json = stored.value(0);
-        const auto definition = TableDefinition::fromJson(json.text() ? *json.text() : QString());
+        TableDefinition definition;
+        try {
+            definition = TableDefinition::fromJson(json.text() ? *json.text() : QString());
+        } catch (const Error& error) {
+            throw notABaseError(path(), error.text());
+        }
+        requireColumns(definition);
         m_tables[definition.name] = definition;
+    }
+}
+
+void Database::requireColumns(const TableDefinition& definition)
+{
+    QStringList present;
+    for (Statement column =
+             m_connection->prepare("SELECT name FROM pragma_table_info(?)", std::array<Value, 1>{definition.name});
+         column.step();)
+        present += column.value(0).text() ? *column.value(0).text() : QString();
+    for (const ColumnDefinition& column : definition.columns) {
+        if (!present.contains(column.name, Qt::CaseInsensitive))
+            throw notABaseError(path(), missingColumnError(definition.name, column.name).text());
     }
 }
 
@@ -108,7 +129,7 @@ const TableDefinition& Database::table(const QString& name) const
 {
     const auto found = m_tables.find(name);
     if (found == m_tables.end())
-        throw Error(Error::NoSuchItem, compose("La table \"%1\" n'existe pas dans la base.", name));
+        throw missingTableError(name);
     return found->second;
 }
 

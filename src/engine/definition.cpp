@@ -27,6 +27,16 @@ const Item* findNamed(const std::vector<Item>& items, const QString& name)
 
 } // namespace
 
+Error missingTableError(const QString& table)
+{
+    return {Error::NoSuchItem, compose("La table \"%1\" n'existe pas dans la base.", table)};
+}
+
+Error missingColumnError(const QString& table, const QString& column)
+{
+    return {Error::NoSuchItem, compose("Le champ \"%1\" n'existe pas dans la table \"%2\".", column, table)};
+}
+
 const ColumnDefinition* TableDefinition::findColumn(const QString& columnName) const
 {
     return findNamed(columns, columnName);
@@ -41,7 +51,7 @@ const ColumnDefinition& TableDefinition::column(const QString& columnName) const
 {
     if (const auto* found = findColumn(columnName))
         return *found;
-    throw Error(Error::NoSuchItem, compose("Le champ \"%1\" n'existe pas dans la table \"%2\".", columnName, name));
+    throw missingColumnError(name, columnName);
 }
 
 const IndexDefinition& TableDefinition::index(const QString& indexName) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/error.h"
+
 #include <QStringList>
 
 #include <vector>
@@ -29,6 +31,9 @@ struct IndexDefinition {
 
     friend bool operator==(const IndexDefinition&, const IndexDefinition&) = default;
 };
+
+Error missingTableError(const QString& table);
+Error missingColumnError(const QString& table, const QString& column);
 
 struct TableDefinition {
     QString name;

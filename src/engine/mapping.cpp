@@ -44,7 +44,17 @@ const Member& memberAt(const void* row, std::ptrdiff_t offset)
 void Field::read(const Statement& statement, int position, void* row) const
 {
     sqlite3_value* stored = sqlite3_column_value(statement.handle(), position);
-    const auto isNull = [stored] { return sqlite3_value_type(stored) == SQLITE_NULL; };
+    const int kind = sqlite3_value_type(stored);
+    if (kind == SQLITE_NULL) {
+        readNull(row);
+        return;
+    }
+    // Our writes are checked: another kind of value, or a number out of range, comes from damage or another program.
+    const bool holdsText = definition.holdsText();
+    if (kind != (holdsText ? SQLITE_TEXT : SQLITE_INTEGER)
+        || (!holdsText && !fits(sqlite3_value_int64(stored), definition.type)))
+        throw statement.damagedValue(definition.name);
+
     switch (storage) {
     case Storage::Bool:
         memberAt<bool>(row, offset) = sqlite3_value_int(stored) != 0;
@@ -53,17 +63,40 @@ void Field::read(const Statement& statement, int position, void* row) const
         memberAt<int>(row, offset) = sqlite3_value_int(stored);
         break;
     case Storage::OptionalInt:
-        memberAt<std::optional<int>>(row, offset) = isNull() ? std::nullopt : std::optional(sqlite3_value_int(stored));
+        memberAt<std::optional<int>>(row, offset) = sqlite3_value_int(stored);
         break;
     case Storage::Text:
         memberAt<QString>(row, offset) = textOf(stored);
         break;
     case Storage::OptionalText:
-        memberAt<std::optional<QString>>(row, offset) = isNull() ? std::nullopt : std::optional(textOf(stored));
+        memberAt<std::optional<QString>>(row, offset) = textOf(stored);
         break;
     case Storage::OptionalDateTime:
-        memberAt<std::optional<DateTime>>(row, offset) =
-            isNull() ? std::nullopt : std::optional(DateTime::fromSeconds(sqlite3_value_int64(stored)));
+        memberAt<std::optional<DateTime>>(row, offset) = DateTime::fromSeconds(sqlite3_value_int64(stored));
+        break;
+    }
+}
+
+void Field::readNull(void* row) const
+{
+    switch (storage) {
+    case Storage::Bool:
+        memberAt<bool>(row, offset) = false;
+        break;
+    case Storage::Int:
+        memberAt<int>(row, offset) = 0;
+        break;
+    case Storage::OptionalInt:
+        memberAt<std::optional<int>>(row, offset).reset();
+        break;
+    case Storage::Text:
+        memberAt<QString>(row, offset).clear();
+        break;
+    case Storage::OptionalText:
+        memberAt<std::optional<QString>>(row, offset).reset();
+        break;
+    case Storage::OptionalDateTime:
+        memberAt<std::optional<DateTime>>(row, offset).reset();
         break;
     }
 }

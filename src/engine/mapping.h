@@ -26,6 +26,7 @@ struct Field {
     {
     }
 
+    /// Fails with NotABase on a value that the column cannot hold, which a damaged base or another program left.
     void read(const Statement& statement, int position, void* row) const;
     Value valueIn(const void* row) const;
 
@@ -34,6 +35,8 @@ struct Field {
     Storage storage;
 
 private:
+    void readNull(void* row) const;
+
     static Storage storageOf(bool*) { return Storage::Bool; }
     static Storage storageOf(int*) { return Storage::Int; }
     static Storage storageOf(std::optional<int>*) { return Storage::OptionalInt; }

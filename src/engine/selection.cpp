@@ -1,5 +1,7 @@
 #include "engine/selection.h"
 
+#include <utility>
+
 namespace engine {
 namespace {
 
@@ -13,11 +15,6 @@ Condition joined(const Condition& left, const char* word, const Condition& right
     Condition both{enclosed(left) + word + enclosed(right), left.values};
     both.values.insert(both.values.end(), right.values.begin(), right.values.end());
     return both;
-}
-
-std::optional<int> wholeNumber(const Value& value)
-{
-    return value.number() ? std::optional(int(*value.number())) : std::nullopt;
 }
 
 } // namespace
@@ -80,6 +77,16 @@ Statement Selection::open(const std::string& results, const std::string& order) 
     return m_database->connection().prepare(sql, m_condition.values);
 }
 
+std::optional<int> Selection::wholeNumber(const Value& value, const Column& column) const
+{
+    // They are asked only of columns of whole numbers, which hold nothing else in a sound base.
+    if (value.isNull())
+        return std::nullopt;
+    if (!value.number() || !std::in_range<int>(*value.number()))
+        throw damagedValueError(m_database->path(), column.name());
+    return int(*value.number());
+}
+
 Value Selection::aggregate(const std::string& expression) const
 {
     Statement result = open(expression);
@@ -99,12 +106,12 @@ bool Selection::exists() const
 
 std::optional<int> Selection::min(const Column& column) const
 {
-    return wholeNumber(aggregate("min(" + column.sql() + ")"));
+    return wholeNumber(aggregate("min(" + column.sql() + ")"), column);
 }
 
 std::optional<int> Selection::max(const Column& column) const
 {
-    return wholeNumber(aggregate("max(" + column.sql() + ")"));
+    return wholeNumber(aggregate("max(" + column.sql() + ")"), column);
 }
 
 QHash<int, qint64> Selection::countBy(const Column& column) const
@@ -112,7 +119,7 @@ QHash<int, qint64> Selection::countBy(const Column& column) const
     // GROUP BY would sort the rows first, which is several times slower on a column without an index.
     QHash<int, qint64> counts;
     for (Statement rows = open(column.sql()); rows.step();) {
-        if (const auto number = wholeNumber(rows.value(0)))
+        if (const auto number = wholeNumber(rows.value(0), column))
             ++counts[*number];
     }
     return counts;

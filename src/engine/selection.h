@@ -70,7 +70,7 @@ public:
     qint64 count() const;
     bool exists() const;
 
-    // Null values do not count.
+    // Null values do not count. They fail with NotABase on a value that is no whole number, or too large for one.
     std::optional<int> min(const Column& column) const;
     std::optional<int> max(const Column& column) const;
     /// How many rows hold each number found in the column.
@@ -100,6 +100,7 @@ protected:
 
 private:
     std::string whereClause() const;
+    std::optional<int> wholeNumber(const Value& value, const Column& column) const;
     Value aggregate(const std::string& expression) const;
 };
 

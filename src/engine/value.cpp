@@ -6,7 +6,6 @@
 #include <utility>
 
 namespace engine {
-namespace {
 
 bool fits(qint64 number, ColumnType type)
 {
@@ -17,12 +16,12 @@ bool fits(qint64 number, ColumnType type)
         return std::in_range<qint16>(number);
     case ColumnType::Long:
         return std::in_range<qint32>(number);
+    case ColumnType::Date:
+        return DateTime::isStorable(number);
     default:
         return true;
     }
 }
-
-} // namespace
 
 ColumnRule::ColumnRule(const TableDefinition& table, const QString& columnName)
     : m_column(table.column(columnName))

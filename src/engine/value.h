@@ -55,6 +55,9 @@ private:
     std::variant<std::monostate, qint64, QString> m_content;
 };
 
+/// Whether a column of this type holds the number: 16 or 32 bits, 0 or 1 for Yes/No, a storable moment for a date.
+bool fits(qint64 number, ColumnType type);
+
 /// A row by column name, for tables that have no row struct (those of an older schema).
 using Record = QHash<QString, Value>;
 

@@ -52,7 +52,6 @@ public:
                 creation.Ligne(fields);
                 return true;
             });
-            m_report.Fin(creation.Crees());
         });
         return creation.Crees();
     }
@@ -112,6 +111,10 @@ Bilan_Import Importation_Fichier(Session& session, const QString& chemin)
             attempt([&] { Rapport_Echec(session, chemin, *version, report.Import_No_Ligne, *failure); });
             throw Error(*failure);
         }
+        // The report that says the import is done takes its name once the rows are committed. Should that fail,
+        // the rows stay, and no report says otherwise.
+        if (report.Import_Nb_Erreurs == 0)
+            report.Fin(outcome.crees);
     } else {
         report.Erreur_Libre("*** L1C1 (Coll.) : Le fichier n'est pas reconnu par le nom du programme et la version.");
     }

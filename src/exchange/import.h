@@ -18,7 +18,8 @@ struct Bilan_Import {
 };
 
 /// Verifies every line of a file and, only when none has an error, creates all its rows in one transaction.
-/// Whatever the file holds ends in a report; an Error comes from the disc or the base, and then nothing is created.
+/// Whatever the file holds ends in a report; an Error comes from the disc or the base, and then nothing is created,
+/// unless the rows were committed and what failed is the report that tells of them.
 Bilan_Import Importation_Fichier(Session& session, const QString& chemin);
 
 } // namespace exchange

@@ -14,6 +14,13 @@ public:
     }
 
     static DateTime fromSeconds(qint64 seconds) { return DateTime(seconds); }
+    /// Whether a number of seconds is a moment of the years 100 to 9999, the span that a base can hold.
+    static bool isStorable(qint64 seconds)
+    {
+        static const qint64 first = DateTime(QDate(100, 1, 1)).toSeconds();
+        static const qint64 last = DateTime(QDate(9999, 12, 31), QTime(23, 59, 59)).toSeconds();
+        return seconds >= first && seconds <= last;
+    }
     qint64 toSeconds() const { return m_seconds; }
 
     QDate date() const { return QDate::fromJulianDay(m_seconds / SecondsPerDay); }

@@ -26,10 +26,11 @@ Download outcomeOf(QNetworkReply::NetworkError error)
         return Download::Done;
     case QNetworkReply::ConnectionRefusedError:
     case QNetworkReply::HostNotFoundError:
-    case QNetworkReply::TimeoutError:
     case QNetworkReply::TemporaryNetworkFailureError:
     case QNetworkReply::NetworkSessionFailedError:
         return Download::Unreachable;
+    case QNetworkReply::TimeoutError:
+        return Download::NoAnswer;
     case QNetworkReply::UnknownNetworkError:
         return Download::Unknown;
     default:
@@ -62,7 +63,7 @@ Download download(const QString& address, const QString& path)
 
     if (tooLarge())
         return Download::TooLarge;
-    const Download outcome = reply->isFinished() ? outcomeOf(reply->error()) : Download::Unreachable;
+    const Download outcome = reply->isFinished() ? outcomeOf(reply->error()) : Download::NoAnswer;
     if (outcome == Download::Done) {
         FileWriter file(path);
         file.write(content);

@@ -11,7 +11,9 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <mutex>
 #include <optional>
+#include <set>
 
 namespace {
 
@@ -64,10 +66,58 @@ std::optional<mode_t> resolveTarget(QString& target)
     return status.st_mode;
 }
 
+const QString WorkPrefix = ".corbelune-";
+const QString WorkSuffix = ".tmp";
+const QString JournalSuffix = "-journal";
+
 /// A name for a work file in a folder, which clashes with nothing there yet.
 QString freeName(const QString& folder)
 {
-    return compose("%1/.corbelune-%2.tmp", folder, QString::number(QRandomGenerator::system()->generate64(), 36));
+    return compose("%1/%2%3%4", folder, WorkPrefix, QString::number(QRandomGenerator::system()->generate64(), 36),
+                   WorkSuffix);
+}
+
+/// Takes the lock that marks a work file as held, or tests whether another holds it. Locks on an open file
+/// description, as these are, die with the last descriptor of the description, and so with their process.
+bool lockWork(int descriptor, short type)
+{
+    struct flock lock = {.l_type = type, .l_whence = SEEK_SET, .l_start = WorkLockByte, .l_len = 1};
+    return ::fcntl(descriptor, F_OFD_SETLK, &lock) == 0;
+}
+
+bool holdsPath(int descriptor, const QString& path)
+{
+    struct stat held = {};
+    struct stat named = {};
+    return ::fstat(descriptor, &held) == 0 && ::stat(QFile::encodeName(path), &named) == 0
+        && held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+}
+
+/// Removes a work file unless a live process holds it. The lock is kept until the name is gone, and a holder checks
+/// after taking its own lock that its name still leads to its file.
+void removeIfStale(const QString& path)
+{
+    const int descriptor = ::open(QFile::encodeName(path), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (descriptor < 0)
+        return;
+    struct stat status = {};
+    if (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && lockWork(descriptor, F_RDLCK))
+        ::unlink(QFile::encodeName(path));
+    ::close(descriptor);
+}
+
+/// Sweeps a folder before the first write of this process into it. Leftovers come only from processes that have
+/// ended, so one sweep for each folder and process is enough.
+void sweepOnce(const QString& folder)
+{
+    static std::mutex mutex;
+    static std::set<std::pair<pid_t, QString>> swept;
+    {
+        const std::scoped_lock lock(mutex);
+        if (!swept.emplace(::getpid(), QDir::cleanPath(folder)).second)
+            return;
+    }
+    removeStaleWorkFiles(folder);
 }
 
 /// Opens a file without a name in the folder of `target`, where the file system has them.
@@ -88,6 +138,20 @@ void writeAll(int descriptor, QByteArrayView bytes, const QString& shownAs)
             throw fileError(shownAs, errno);
         bytes = bytes.sliced(std::max<ssize_t>(written, 0));
     }
+}
+
+void sync(int descriptor, const QString& shownAs)
+{
+    if (::fsync(descriptor) != 0 && errno != EINVAL)
+        throw fileError(shownAs, errno);
+}
+
+/// Reports what the close of a descriptor would, and keeps it open: its lock must outlast the naming of its file.
+void checkClose(int descriptor, const QString& shownAs)
+{
+    const int copy = ::dup(descriptor);
+    if (copy < 0 || ::close(copy) != 0)
+        throw fileError(shownAs, errno);
 }
 
 } // namespace
@@ -140,47 +204,92 @@ void copyFile(const QString& source, const QString& target)
     copy.commit();
 }
 
-WorkFile::WorkFile(QString target, int* descriptor)
+void copyFile(const QString& source, const WorkFile& target)
+{
+    readBlocks(source, [&](QByteArrayView block) { target.write(block); });
+}
+
+void removeStaleWorkFiles(const QString& folder)
+{
+    const QDir dir(folder);
+    const QStringList names = dir.entryList({WorkPrefix + '*'}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names) {
+        if (name.endsWith(WorkSuffix))
+            removeIfStale(dir.filePath(name));
+    }
+    // A journal goes with its work file, and is only a leftover once that is gone.
+    for (const QString& name : names) {
+        if (name.endsWith(WorkSuffix + JournalSuffix)
+            && !QFileInfo::exists(dir.filePath(name.chopped(JournalSuffix.size()))))
+            QFile::remove(dir.filePath(name));
+    }
+}
+
+WorkFile::WorkFile(QString target)
     : m_target(std::move(target))
 {
     const std::optional<mode_t> replaced = resolveTarget(m_target);
-    m_path = freeName(QFileInfo(m_target).absolutePath());
-    const int opened = ::open(QFile::encodeName(m_path), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (opened < 0)
-        throw fileError(m_target, errno);
+    const QString folder = QFileInfo(m_target).absolutePath();
+    sweepOnce(folder);
+    while (m_descriptor < 0) {
+        m_path = freeName(folder);
+        const int opened = ::open(QFile::encodeName(m_path), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (opened < 0)
+            throw fileError(m_target, errno);
+        // A sweep may have taken the file for a leftover between its creation and the lock: then take another. A file
+        // system without such locks does without.
+        const bool locked = lockWork(opened, F_WRLCK);
+        const bool refused = !locked && (errno == EAGAIN || errno == EACCES);
+        if (!refused && holdsPath(opened, m_path))
+            m_descriptor = opened;
+        else
+            ::close(opened);
+    }
     if (replaced)
-        ::fchmod(opened, (*replaced & 0777) | S_IWUSR);
-    if (descriptor)
-        *descriptor = opened;
-    else
-        ::close(opened);
+        ::fchmod(m_descriptor, (*replaced & 0777) | S_IWUSR);
 }
 
 WorkFile::~WorkFile()
 {
     if (!m_path.isEmpty())
         QFile::remove(m_path);
+    release();
+}
+
+void WorkFile::release()
+{
+    if (m_descriptor >= 0)
+        ::close(std::exchange(m_descriptor, -1));
+}
+
+void WorkFile::write(QByteArrayView bytes) const
+{
+    writeAll(m_descriptor, bytes, m_target);
 }
 
 void WorkFile::moveIntoPlace(Durability durability)
 {
     if (durability == Durability::Synced)
-        syncToDisc(m_path, m_target);
+        sync(m_descriptor, m_target);
+    checkClose(m_descriptor, m_target);
     if (::rename(QFile::encodeName(m_path), QFile::encodeName(m_target)) != 0)
         throw fileError(m_target, errno);
     m_path.clear();
+    release();
     if (durability == Durability::Synced)
         syncToDisc(QFileInfo(m_target).absolutePath(), m_target);
 }
 
 void WorkFile::moveToFreePath(const QString& path)
 {
-    syncToDisc(m_path, path);
+    sync(m_descriptor, path);
+    checkClose(m_descriptor, path);
     if (!QFile::rename(m_path, path)) {
         throw QFileInfo::exists(path) ? Error(Error::AlreadyExists, compose("Le fichier %1 existe déjà.", path))
                                       : fileError(path, EACCES);
     }
     m_path.clear();
+    release();
     syncToDisc(QFileInfo(path).absolutePath(), path);
 }
 
@@ -188,23 +297,29 @@ FileWriter::FileWriter(const QString& path)
     : m_target(path)
 {
     // A new file is written without a name, and gets one only when it is complete: a crash leaves nothing behind.
-    if (!resolveTarget(m_target))
-        m_descriptor = openUnnamed(m_target);
-    if (m_descriptor < 0)
-        m_work.emplace(m_target, &m_descriptor);
+    if (!resolveTarget(m_target)) {
+        m_unnamed = openUnnamed(m_target);
+        // Held like a work file, for it bears the name of one for a moment if the target appears meanwhile.
+        if (m_unnamed >= 0)
+            lockWork(m_unnamed, F_WRLCK);
+    }
+    if (m_unnamed < 0)
+        m_work.emplace(m_target);
+    else
+        sweepOnce(QFileInfo(m_target).absolutePath());
 }
 
 FileWriter::~FileWriter()
 {
-    if (m_descriptor >= 0)
-        ::close(m_descriptor);
+    if (m_unnamed >= 0)
+        ::close(m_unnamed);
 }
 
 void FileWriter::write(QByteArrayView bytes)
 {
     if (bytes.size() >= BlockSize) {
         flush();
-        writeAll(m_descriptor, bytes, m_target);
+        writeAll(descriptor(), bytes, m_target);
         return;
     }
     m_buffer += bytes;
@@ -216,19 +331,15 @@ void FileWriter::commit(Durability durability)
 {
     flush();
     if (m_work) {
-        if (::close(std::exchange(m_descriptor, -1)) != 0)
-            throw fileError(m_target, errno);
         m_work->moveIntoPlace(durability);
         return;
     }
-    // The unnamed file needs its descriptor to be given a name; what its close would report, that of a copy does.
-    const int copy = ::dup(m_descriptor);
-    if (copy < 0 || ::close(copy) != 0)
-        throw fileError(m_target, errno);
-    if (durability == Durability::Synced && ::fsync(m_descriptor) != 0 && errno != EINVAL)
-        throw fileError(m_target, errno);
-    name(compose("/proc/self/fd/%1", m_descriptor));
-    if (::close(std::exchange(m_descriptor, -1)) != 0)
+    // The unnamed file needs its descriptor to be given a name.
+    checkClose(m_unnamed, m_target);
+    if (durability == Durability::Synced)
+        sync(m_unnamed, m_target);
+    name(compose("/proc/self/fd/%1", m_unnamed));
+    if (::close(std::exchange(m_unnamed, -1)) != 0)
         throw fileError(m_target, errno);
     if (durability == Durability::Synced)
         syncToDisc(QFileInfo(m_target).absolutePath(), m_target);
@@ -259,13 +370,13 @@ void FileWriter::name(const QString& unnamed)
 
 void FileWriter::flush()
 {
-    writeAll(m_descriptor, m_buffer, m_target);
+    writeAll(descriptor(), m_buffer, m_target);
     m_buffer.resize(0);
 }
 
 void writeFile(const QString& path, QByteArrayView content, Durability durability)
 {
     FileWriter file(path);
-    writeAll(file.m_descriptor, content, file.m_target);
+    writeAll(file.descriptor(), content, file.m_target);
     file.commit(durability);
 }

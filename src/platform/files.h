@@ -26,23 +26,43 @@ enum class Durability { Synced, Cached };
 
 /// An empty file beside a target, under a name that clashes with nothing. It takes the target's place when it is
 /// complete, and is removed if it never does.
+///
+/// A kill can leave one behind. While it lives, its process holds a lock on it, by which removeStaleWorkFiles() knows
+/// that it is not such a leftover.
 class WorkFile {
 public:
-    /// With `descriptor`, the file is left open for writing there, and the caller closes it.
-    explicit WorkFile(QString target, int* descriptor = nullptr);
+    explicit WorkFile(QString target);
     ~WorkFile();
     Q_DISABLE_COPY_MOVE(WorkFile)
 
     const QString& path() const { return m_path; }
     const QString& target() const { return m_target; }
+    /// Open for writing until the file is moved. Others may write the file through its path too.
+    int descriptor() const { return m_descriptor; }
+    /// Appends to the file. A failure names the target, which is what the user knows.
+    void write(QByteArrayView bytes) const;
     void moveIntoPlace(Durability durability = Durability::Synced);
     /// Goes to another path of the target's folder instead. Fails with AlreadyExists rather than replace anything.
     void moveToFreePath(const QString& path);
 
 private:
+    void release();
+
     QString m_target;
     QString m_path; // empty once moved
+    int m_descriptor = -1;
 };
+
+/// The byte on which the holder of a work file keeps its lock. It lies beyond any data and apart from the bytes that
+/// SQLite and the lock of a base use, so that a base can be built in a work file that is held.
+inline constexpr qint64 WorkLockByte = (qint64(1) << 40) + 1;
+
+/// Copies a file into a work file.
+void copyFile(const QString& source, const WorkFile& target);
+
+/// Removes what killed processes left in a folder: the work files and their journals that no live process holds.
+/// The program calls it when it opens a base, and before its first write into a folder.
+void removeStaleWorkFiles(const QString& folder);
 
 /// Writes a file whole or not at all: the target is untouched until commit(). Every failure is an Error.
 class FileWriter {
@@ -58,12 +78,13 @@ private:
     friend void writeFile(const QString& path, QByteArrayView content, Durability durability);
 
     void flush();
+    int descriptor() const { return m_work ? m_work->descriptor() : m_unnamed; }
     /// Gives the complete unnamed file, reached at `unnamed`, the target's name.
     void name(const QString& unnamed);
 
     QString m_target;
     std::optional<WorkFile> m_work; ///< where the file is written under a name of its own first
-    int m_descriptor = -1;
+    int m_unnamed = -1; ///< else a file without a name, where the system has them
     QByteArray m_buffer;
 };
 

@@ -109,6 +109,14 @@ std::optional<Demande> Etat_Preparation(Session& session, const QString& code, O
     return request;
 }
 
+QStringList Etats_Codes()
+{
+    QStringList codes;
+    for (const Etat& report : Catalogue)
+        codes += report.code;
+    return codes;
+}
+
 void Edition_Lancement(const Session& session, const Demande& demande, Mode mode, const Receveur& receveur)
 {
     const Etat* report = reportOf(demande.code);

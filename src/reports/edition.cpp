@@ -3,7 +3,9 @@
 #include "platform/product.h"
 #include "platform/text.h"
 
+#include <algorithm>
 #include <cmath>
+#include <ranges>
 
 namespace reports {
 namespace {
@@ -11,6 +13,8 @@ namespace {
 constexpr double LeftMargin = 5;
 constexpr double RightMargin = 15;
 constexpr double HeaderY = 10;
+// Between the title and the other texts of its lines.
+constexpr double TitleClearance = 1.5;
 constexpr double TableTop = 26;
 constexpr double ColumnTitlesY = 27;
 constexpr double ColumnTitlesBottom = 32;
@@ -90,7 +94,7 @@ void Edition::ouverture()
     const Police body = Sortie.police;
     ++No_Page;
     m_ouverte = true;
-    Sortie.page = {m_maquette.format};
+    Sortie.page = {.format = m_maquette.format, .titre = m_maquette.Titre_Etat};
     Edition_Entete();
 
     Sortie.CurrentY = ColumnTitlesY;
@@ -119,14 +123,16 @@ void Edition::Edition_Entete()
     Sortie.CurrentY = HeaderY;
     if (!m_maquette.Titre_Etat.isEmpty()) {
         const QString program = compose("%1 - v%2", product::title(), product::version());
-        const double inset = LeftMargin + SmallFont.largeur(program) + 1.5;
-        const double titleBottom = titre(inset, margeDroite() - inset);
+        const QStringList moment{french::formatDate(m_moment.date(), u"d/M/yyyy"), m_moment.time().toString("HH'h'mm")};
+        const double widest = std::ranges::max(
+            moment | std::views::transform([](const QString& text) { return SmallFont.largeur(text); }));
+        const double titleBottom =
+            titre(LeftMargin + SmallFont.largeur(program) + TitleClearance, margeDroite() - widest - TitleClearance);
 
         Sortie.CurrentY = HeaderY;
         Sortie.police = SmallFont;
         Sortie.ecrit(LeftMargin, program);
-        for (const QString& text :
-             {french::formatDate(m_moment.date(), u"d/M/yyyy"), m_moment.time().toString("HH'h'mm")}) {
+        for (const QString& text : moment) {
             Sortie.ecritADroite(margeDroite(), text);
             Sortie.finLigne();
         }
@@ -137,7 +143,8 @@ void Edition::Edition_Entete()
     Sortie.ecritAuCentre(0, margeDroite(), Sortie.Edition_Texte_Ajuste(m_maquette.Sous_Titre_Etat, width));
 }
 
-/// Centres the title, on two lines when one would run into the program's name, and returns where it ends.
+/// Writes the title between the program's name and the date, centred on the paper as far as they let it, on two
+/// lines only when one does not hold it. Returns where it ends.
 double Edition::titre(double debut, double fin)
 {
     const QString& title = m_maquette.Titre_Etat;
@@ -147,10 +154,12 @@ double Edition::titre(double debut, double fin)
 
     Sortie.police = TitleFont;
     for (const QString& line : {title.left(cut), title.mid(cut).trimmed()}) {
-        if (!line.isEmpty()) {
-            Sortie.ecritAuCentre(debut, fin, Sortie.Edition_Texte_Ajuste(line, fin - debut));
-            Sortie.finLigne();
-        }
+        if (line.isEmpty())
+            continue;
+        const QString shown = Sortie.Edition_Texte_Ajuste(line, fin - debut);
+        const double width = TitleFont.largeur(shown);
+        Sortie.ecrit(std::clamp((margeDroite() - width) / 2, debut, std::max(debut, fin - width)), shown);
+        Sortie.finLigne();
     }
     return Sortie.CurrentY;
 }

@@ -50,6 +50,7 @@ struct Page {
     Format format = A4V;
     std::vector<Texte> textes;
     std::vector<QLineF> traits;
+    QString titre; ///< the title of its report, whole, however it is drawn
 };
 
 /// The family in which reports are set.

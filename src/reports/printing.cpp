@@ -5,6 +5,7 @@
 #include "platform/text.h"
 #include "reports/catalogue.h"
 #include "schema/session.h"
+#include "schema/texts.h"
 
 #include <QBuffer>
 #include <QPainter>
@@ -47,6 +48,21 @@ std::optional<Destination> Imprimantes::resolution(const Destination& choix) con
     if (choix.pdf || noms.contains(choix.imprimante))
         return choix;
     return parDefaut.isEmpty() ? std::nullopt : std::optional(Destination{.imprimante = parDefaut});
+}
+
+QString Nom_Fichier_Pdf(const QString& titre)
+{
+    // A file name holds at most 255 bytes, and a leading dot would hide the file.
+    constexpr qsizetype Longest = 255 - 4;
+    QString nom = mCorbelune::Nom_Fichier_Valide(titre.simplified());
+    for (QChar& character : nom) {
+        if (character.category() == QChar::Other_Control || character == u'|')
+            character = u'_';
+    }
+    while (nom.startsWith(u'.') || nom.toUtf8().size() > Longest)
+        nom = nom.startsWith(u'.') ? nom.mid(1) : nom.chopped(nom.back().isLowSurrogate() ? 2 : 1);
+    nom = nom.trimmed();
+    return (nom.isEmpty() ? product::title() : nom) + ".pdf";
 }
 
 bool Impression(const Session& session, const Demande& demande, QPagedPaintDevice& imprimante, const QString& nom,

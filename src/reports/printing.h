@@ -34,6 +34,9 @@ struct Imprimantes {
 /// Told the number of each page before it is printed; false abandons the printing.
 using Suivi = std::function<bool(int page)>;
 
+/// The name under which the PDF file of a report is proposed: its title, made fit for a file name.
+QString Nom_Fichier_Pdf(const QString& titre);
+
 /// Prints the whole report on a device whose origin is the corner of the paper; `nom` names it in messages. Returns
 /// false when abandoned. The document is ended in every case, so an error leaves the pages drawn so far printed.
 bool Impression(const Session& session, const Demande& demande, QPagedPaintDevice& imprimante, const QString& nom,

@@ -71,12 +71,17 @@ void checkIntoFile(Session& session, const Demande_Controle& request, Suivi_Cont
         return;
 
     Fichier_Erreurs report(*path, session.Chemin_Base(), request);
-    try {
-        report.Fin(checkTables(session, request, watcher, &report));
-    } catch (...) {
+    // One commit serves every correction, and comes before the report takes its name, since the report tells of
+    // them. An error stops the checks but not the commit: the corrections made until then are in the report.
+    std::optional<Error> failure;
+    qint64 corrections = 0;
+    session.base().transaction(
+        [&] { failure = attempt([&] { corrections = checkTables(session, request, watcher, &report); }); });
+    if (failure) {
         report.Abandon();
-        throw;
+        throw Error(*failure);
     }
+    report.Fin(corrections);
     if (request.affichage)
         mCorbelune::Fichier_Ouverture(session.user, *path);
 }

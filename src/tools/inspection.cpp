@@ -18,23 +18,14 @@ Inspection::Inspection(Session& session, const Demande_Controle& demande, Suivi_
 
 bool Inspection::run(void (*rules)(Inspection&))
 {
-    if (!m_report) {
-        // Each correction is committed on its own, so that none waits on a message box.
-        try {
-            rules(*this);
-            return true;
-        } catch (const Stopped&) {
-            m_watcher.Sablier(Suivi_Controle::Fin, 0);
-            return false;
-        }
+    // Without a report, each correction is committed on its own, so that none waits on a message box.
+    try {
+        rules(*this);
+        return true;
+    } catch (const Stopped&) {
+        m_watcher.Sablier(Suivi_Controle::Fin, 0);
+        return false;
     }
-
-    // One commit serves thousands of corrections. It takes place after an error too, for they are in the report.
-    std::optional<Error> failure;
-    const auto commitFailure = attempt([&] { base.transaction([&] { failure = attempt([&] { rules(*this); }); }); });
-    if (failure || commitFailure)
-        throw failure ? *failure : *commitFailure;
-    return true;
 }
 
 void Inspection::Traitement_Message(Gravite niveau, const QString& message)

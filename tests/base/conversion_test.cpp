@@ -93,8 +93,16 @@ TEST_F(Conversion, EveryVersionReachesThePresentSchemaWithItsRecords)
     }
 }
 
-TEST_F(Conversion, OverwritesNoEarlierCopy)
+TEST_F(Conversion, ReusesOnlyTheCopyOfTheSameFileThatAnInterruptedOneKept)
 {
+    place(jetSample("version-30"));
+    writeFile("Livradois (format Jet).mdb", jetSample("version-30"));
+    EXPECT_TRUE(convert());
+    EXPECT_THAT(user.lastQuestion.text.toStdString(), testing::HasSubstr("\"Livradois (format Jet).mdb\""));
+    EXPECT_THAT(files(), ElementsAre("Livradois (format Jet).mdb", "Livradois.mdb"));
+    EXPECT_TRUE(readFile(kept) == jetSample("version-30"));
+    EXPECT_EQ(open().Table_Vues.count(), 30);
+
     place(jetSample("version-30"));
     writeFile("Livradois (format Jet).mdb", "une autre base");
     EXPECT_TRUE(convert());
@@ -129,19 +137,33 @@ TEST_F(Conversion, RefusesForeignAndDamagedFiles)
         EXPECT_GT(at, 0);
         return QByteArray(sound).replace(at / PageSize * PageSize, PageSize, QByteArray(PageSize, 0));
     };
-    const std::pair<const char*, QByteArray> cases[] = {
-        {"another program's", jetSample("autre")},
-        {"a header alone", sound.first(100)},
-        {"cut short", sound.first(sound.size() / 2)},
-        {"rows lost", withoutPageOf("Abergement")},
-        {"the end of a note lost", withoutPageOf(QByteArrayView("R\0e\0g\0i\0s\0t\0r\0e\0 ", 17))},
+    // One bit of the name NO_AUTEUR on the page that describes the authors, which alone has NOM_AUTEUR.
+    const auto withAuthorKeyRenamed = [&] {
+        const auto utf16 = [](const char* name) {
+            return QByteArray(reinterpret_cast<const char*>(QString(name).utf16()), 2 * qstrlen(name));
+        };
+        const qsizetype page = sound.lastIndexOf(utf16("NOM_AUTEUR")) / PageSize * PageSize;
+        const qsizetype at = sound.indexOf(utf16("NO_AUTEUR"), page);
+        EXPECT_LT(at, page + PageSize);
+        QByteArray damaged = sound;
+        damaged[at] = char(damaged[at] ^ 1);
+        return damaged;
     };
-    for (const auto& [what, content] : cases) {
+    const std::tuple<const char*, QByteArray, QString> cases[] = {
+        {"another program's", jetSample("autre"), "La table \"Général\" n'existe pas dans la base."},
+        {"a header alone", sound.first(100), ""},
+        {"cut short", sound.first(sound.size() / 2), ""},
+        {"rows lost", withoutPageOf("Abergement"), ""},
+        {"the end of a note lost", withoutPageOf(QByteArrayView("R\0e\0g\0i\0s\0t\0r\0e\0 ", 17)), ""},
+        {"a column renamed", withAuthorKeyRenamed(), "Le champ \"NO_AUTEUR\" n'existe pas dans la table \"Auteurs\"."},
+    };
+    for (const auto& [what, content, detail] : cases) {
         SCOPED_TRACE(what);
         place(content);
         EXPECT_TRUE(engine::isJetFile(file));
         const auto error = attempt([&] { convert(); });
-        EXPECT_EQ(error ? error->text() : "", "La base Livradois.mdb n'a pas un format connu ou elle est détériorée.");
+        const QString message = "La base Livradois.mdb n'a pas un format connu ou elle est détériorée.";
+        EXPECT_EQ(error ? error->text() : "", detail.isEmpty() ? message : message + u'\n' + detail);
         expectUntouched(content);
     }
 }

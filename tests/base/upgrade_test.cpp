@@ -151,13 +151,20 @@ TEST_F(Upgrade, SparesWhatTheOwnerOfARecentBaseChose)
     EXPECT_EQ(schemaOf(base().database()), schema);
 }
 
-TEST_F(Upgrade, LeavesALaterVersionAlone)
+TEST_F(Upgrade, LeavesALaterVersionAloneUnlessItLacksPartOfTheSchema)
 {
+    openNewBase(true);
+    base().Table_General.all().update({assign(&General::VERSION_BASE, 31)});
+    const auto rows = rowsOf(base().database());
+    Base_Mise_Niveau(base(), user, today);
+    EXPECT_TRUE(rowsOf(base().database()) == rows);
+
+    // Then a newer program wrote it.
     createOld(OldSchema::Middle);
     old->Table_General.all().update({assign(&General::VERSION_BASE, 31)});
-    const auto rows = rowsOf(old->database());
-    Base_Mise_Niveau(*old, user, today);
-    EXPECT_TRUE(rowsOf(old->database()) == rows);
+    const auto oldRows = rowsOf(old->database());
+    EXPECT_EQ(errorOf([&] { Base_Mise_Niveau(*old, user, today); }), Error::NotABase);
+    EXPECT_TRUE(rowsOf(old->database()) == oldRows);
 }
 
 TEST_F(Upgrade, AFailureChangesNothingAndShowsNothing)

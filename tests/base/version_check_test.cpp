@@ -15,6 +15,8 @@ protected:
         QObject::connect(&server, &QTcpServer::newConnection, [this] {
             QTcpSocket* client = server.nextPendingConnection();
             QObject::connect(client, &QTcpSocket::readyRead, [this, client] {
+                if (silent)
+                    return;
                 const bool known = client->readAll().startsWith("GET /corbelune/pr_vers.txt ") && !published.isNull();
                 client->write((known ? "HTTP/1.0 200 OK\r\n\r\n" : "HTTP/1.0 404 Not Found\r\n\r\n") + published);
                 client->disconnectFromHost();
@@ -39,6 +41,7 @@ protected:
 
     QTcpServer server;
     QByteArray published;
+    bool silent = false; ///< takes the request and never answers
 };
 
 TEST_F(VersionCheck, ComparesVersionsAsNumbers)
@@ -64,6 +67,9 @@ TEST_F(VersionCheck, ReportsWhatItCannotUse)
         user.expectMessage(message);
         check(file);
     }
+    silent = true;
+    user.expectMessage("Le contrôle de la version est impossible car le serveur n'a pas répondu.");
+    check(listing("4.15.8"));
     server.close();
     user.expectMessage("la connexion internet n'est pas active.");
     check({});

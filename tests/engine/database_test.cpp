@@ -202,6 +202,27 @@ TEST_F(DatabaseTest, ACompactCopyIsSmallerAndKeepsThePassword)
     EXPECT_EQ(count(), 1);
 }
 
+TEST_F(DatabaseTest, SaysThatABaseRemovedWhileOpenIsNoLongerThere)
+{
+    // Once after its first change, and once before it, when SQLite looks for itself.
+    const auto expectGone = [&] {
+        const auto error = attempt([&] {
+            database->transaction([&] { database->insert("Gens", {{"NO", 2}, {"NOM", "Odile"}}); });
+        });
+        EXPECT_EQ(error ? error->text() : "",
+                  "La base " + path("a.mdb")
+                      + " n'existe plus à cet emplacement : elle a été supprimée, déplacée ou renommée depuis son "
+                        "ouverture.");
+    };
+    QFile::rename(path("a.mdb"), path("b.mdb"));
+    expectGone();
+    QFile::rename(path("b.mdb"), path("a.mdb"));
+    reopen();
+    EXPECT_EQ(count(), 1);
+    QFile::remove(path("a.mdb"));
+    expectGone();
+}
+
 TEST_F(DatabaseTest, ALimitedPageCacheGetsItsSizeBack)
 {
     Connection& connection = database->connection();

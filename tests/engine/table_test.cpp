@@ -28,6 +28,48 @@ TEST_F(TableTest, KeepsNullApartFromZeroAndEmpty)
     EXPECT_EQ(vue.DATE_MAJ, std::nullopt);
 }
 
+TEST_F(TableTest, AValueThatItsColumnCannotHoldIsDamage)
+{
+    // Written behind the engine's back, as another program or a damaged page would.
+    const std::pair<const char*, const char*> cases[] = {
+        {"NO_VUE_DEBUT", "1099511627776"},
+        {"NO_VUE_DEBUT", "9223372036854775807"},
+        {"NO_VUE_DEBUT", "40000"},
+        {"NO_VUE_DEBUT", "'abc'"},
+        {"NO_VUE_DEBUT", "3.5"},
+        {"NO_REGISTRE", "2147483648"},
+        {"NO_VUE_FIN", "x'01'"},
+        {"PUBLI_NOTE", "2"},
+        {"DATE_CRE", "-1"},
+        {"DATE_CRE", "'2016-08-13'"},
+        {"NOTE", "x'41'"},
+    };
+    for (const auto& [name, stored] : cases) {
+        SCOPED_TRACE(compose("%1 = %2", name, stored));
+        // Each case is undone before the next.
+        attempt([&] {
+            base().transaction([&] {
+                base().database().connection().execute(
+                    compose("UPDATE Vues SET %1 = %2 WHERE NO_VUE = 2", name, stored).toStdString());
+                const auto error = attempt([&] { base().Table_Vues.get(2); });
+                EXPECT_EQ(error ? error->text() : "",
+                          compose("La base Base.mdb n'a pas un format connu ou elle est détériorée.\n"
+                                  "Le champ \"%1\" contient une valeur qui ne convient pas à son type.",
+                                  name));
+                EXPECT_EQ(errorOf([&] { base().Table_Vues.all().toVector(); }), Error::NotABase);
+                EXPECT_EQ(base().Table_Vues.get(1).NO_VUE, 1);
+                throw Error(Error::Internal, "undone");
+            });
+        });
+    }
+    for (const char* stored : {"1099511627776", "'abc'"}) {
+        base().database().connection().execute(
+            compose("UPDATE Vues SET NO_VUE_FIN = %1 WHERE NO_VUE = 3", stored).toStdString());
+        EXPECT_EQ(errorOf([&] { base().Table_Vues.all().max(&Vue::NO_VUE_FIN); }), Error::NotABase);
+        EXPECT_EQ(errorOf([&] { base().Table_Vues.all().countBy(&Vue::NO_VUE_FIN); }), Error::NotABase);
+    }
+}
+
 TEST_F(TableTest, WalksInIndexOrderWithEqualKeysByNumber)
 {
     add(Vue{.NO_REGISTRE = 1, .AN_DEBUT = 1677, .NO_VUE_DEBUT = 60});
@@ -80,6 +122,10 @@ TEST_F(TableTest, RefusesMissingRowsAndExhaustedKeys)
     EXPECT_EQ(errorOf([&] { base().Table_Vues.update({.NO_VUE = 99}); }), Error::NoSuchRow);
     EXPECT_EQ(errorOf([&] { base().Table_Vues.remove(99); }), Error::NoSuchRow);
     EXPECT_EQ(errorOf([&] { base().Table_Vues.update({.NO_VUE = 1, .NO_VUE_DEBUT = 40000}); }), Error::Overflow);
+    EXPECT_EQ(errorOf([&] {
+                  base().Table_Vues.update({.NO_VUE = 1, .DATE_CRE = DateTime({10000, 1, 1})});
+              }),
+              Error::Overflow);
     base().Table_Auteurs.insert({.NO_AUTEUR = 32767, .NOM_AUTEUR = "Dernier"});
     EXPECT_EQ(errorOf([&] { base().Table_Auteurs.nextKey(); }), Error::Overflow);
 }

@@ -90,6 +90,18 @@ TEST_F(Failure, AReadOnlyFolder)
     everyWriteFails<ReadOnlyFolder>("n'est pas accessible", folder());
 }
 
+TEST_F(Failure, AFailedBackupNamesTheFileChosen)
+{
+    user.expectQuestion("Voulez-vous faire la sauvegarde", Answer::Yes);
+    user.expectFile("Sauvegarde de la base Corbelune", path("Copie.mdb"));
+    user.expectMessage(compose("<Le disque est plein : le fichier %1 ne peut pas être écrit.>", path("Copie.mdb")));
+    {
+        const FullDisc full;
+        main.click("mFichierTraiter_0");
+    }
+    EXPECT_EQ(files(), QStringList{"Base.mdb"});
+}
+
 TEST_F(Failure, ADamagedBase)
 {
     constexpr int PageSize = 4096;

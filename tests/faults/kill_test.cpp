@@ -1,159 +1,532 @@
-// Commands are killed at random moments. CORBELUNE_KILLS sets how many times for each.
+// Every command that writes is killed at each call that changes a file, then at random moments, and what it leaves
+// must be sound. CORBELUNE_KILLS sets how many rounds of each kind a command gets (4 by default); with at least as many
+// as the command makes changes, it is killed before every one of them.
 
+#include "base/conversion.h"
 #include "base/copies.h"
+#include "base/opening.h"
 #include "base/upgrade.h"
+#include "engine/jet.h"
+#include "exchange/export.h"
 #include "exchange/import.h"
+#include "faults/file_changes.h"
+#include "hierarchy/branches.h"
 #include "platform/ansi.h"
+#include "publication/run.h"
+#include "schema/creation.h"
 #include "support/SessionTest.h"
+#include "support/jet_samples.h"
 #include "support/old_bases.h"
+#include "tools/author_change.h"
+#include "tools/check.h"
 #include "tools/merge.h"
+#include "tools/move.h"
+#include "tools/note_switch.h"
+#include "views/ranges.h"
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>
 
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <set>
 #include <thread>
+#include <variant>
 
 namespace {
 
-constexpr int Ranges = 3000;
+using Rows = decltype(rowsOf(std::declval<engine::Database&>()));
+/// What a file holds: the rows of a base, the bytes of any other file.
+using Content = std::variant<QByteArray, Rows>;
+/// The files of the folder by name. A file that is absent has no entry.
+using Folder = std::map<QString, Content>;
+
+/// A command, and what it may leave.
+struct Command {
+    std::function<void()> run; ///< in a process of its own; it opens the base itself
+    QStringList claims; ///< files that tell of what the command writes into the base: new only once that is there
+    QStringList proofs; ///< files of which the command's marks in the base tell: new once those are there; "*" for all
+    /// What the opening says of an upgrade that it finishes: the base is looked at as the engine opens it first.
+    QString upgrade;
+};
+
+struct Outcome {
+    int status = 0;
+    qint64 changes = 0;
+    std::vector<std::pair<qint64, QString>> prompts; ///< with the number of changes made before each
+};
 
 class Killed : public SessionTest {
 protected:
-    using Rows = decltype(rowsOf(std::declval<engine::Database&>()));
+    Killed() { session.options.Option_Publi_Vues = true; }
 
-    /// Makes the open base the one from which every round starts.
+    /// The folder as it stands now is where every round starts.
     void keepAsStart()
     {
         session.detach();
-        m_start = readFile(file);
+        m_start.clear();
+        for (const QString& name : files())
+            m_start[name] = readFile(path(name));
     }
 
-    void startWithRanges()
+    void merge(const tools::Famille_Fusion& family, int removed, int kept)
     {
-        openNewBase(true);
-        base().transaction([&] {
-            for (int range = 0; range < Ranges; ++range)
-                add(Vue{.NO_REGISTRE = 1, .NO_TYPE_ACTE = 5, .NOTE = QString(100, u'é')});
-        });
-        keepAsStart();
+        family.fusion(session, removed, family.fiche(base(), kept));
     }
 
-    /// The base, with so small a cache that a transaction reaches the file long before its end.
-    std::unique_ptr<Base> openSpilling()
+    void attach(bool spilling = false)
     {
-        auto base = std::make_unique<Base>(engine::Database::open(file, session.Mot_De_Passe()));
-        base->database().connection().execute("PRAGMA cache_size = 10");
-        return base;
+        auto opened = std::make_unique<Base>(engine::Database::open(file, session.Mot_De_Passe()));
+        // So small a cache that a transaction reaches the file long before its end.
+        if (spilling)
+            opened->database().connection().execute("PRAGMA cache_size = 10");
+        session.attach(std::move(opened));
     }
 
-    /// The rows of a base, which must open and be sound.
-    Rows rowsIn(const QString& path)
+    /// Runs the command once whole, then kills it before each change or at random moments, and checks each time
+    /// that the base opens, that it and every file are either as they were or as the whole command leaves them,
+    /// that no file tells of what the base does not hold, and that nothing else is left. A prompt that comes after the
+    /// first change must find everything done.
+    void killEverywhere(const Command& command)
     {
-        const auto database = engine::Database::open(path, session.Mot_De_Passe());
-        engine::Statement check = database->connection().prepare("PRAGMA integrity_check");
-        EXPECT_TRUE(check.step() && check.value(0) == "ok");
-        return rowsOf(*database);
-    }
-
-    /// The base must hold all of the command or none of it, and the copy it makes, if any, must be absent or whole.
-    void killRepeatedly(const std::function<void()>& command, const QString& copy = {})
-    {
-        const Rows before = rowsIn(file);
+        restoreStart();
+        const Folder before = snapshot();
         QElapsedTimer timer;
         timer.start();
-        ASSERT_EQ(run(command, copy, std::nullopt), 0);
-        const double duration = double(timer.nsecsElapsed());
-        const Rows after = rowsIn(file);
-        EXPECT_TRUE(copy.isEmpty() ? after != before : rowsIn(copy) == before);
+        const Outcome whole = run(command, 0, true);
+        const auto duration = std::chrono::nanoseconds(timer.nsecsElapsed());
+        ASSERT_EQ(whole.status, 0) << "the command fails when nothing stops it";
+        ASSERT_GT(whole.changes, 0);
+        reopen(command);
+        const Folder after = snapshot();
+        ASSERT_NE(before, after);
+        // A prompt after the first change tells of the end: killed right after it, the command must have done all.
+        for (const auto& [changes, prompt] : whole.prompts) {
+            if (changes == 0 || changes == whole.changes)
+                continue;
+            ASSERT_TRUE(WIFSIGNALED(run(command, changes + 1, false).status));
+            verify(command, before, after, compose("killed after the prompt: %1", prompt), true);
+            if (HasFatalFailure())
+                return;
+        }
 
         const int rounds =
             qEnvironmentVariableIsSet("CORBELUNE_KILLS") ? qEnvironmentVariableIntValue("CORBELUNE_KILLS") : 4;
         int interrupted = 0;
-        for (int round = 0; round < rounds; ++round) {
-            const std::chrono::nanoseconds delay(qint64(QRandomGenerator::global()->bounded(duration)));
-            interrupted += WIFSIGNALED(run(command, copy, delay));
-            const Rows found = rowsIn(file);
-            ASSERT_TRUE(found == before || found == after) << "killed after " << delay.count() << " ns";
-            ASSERT_TRUE(!QFile::exists(copy) || rowsIn(copy) == before) << "killed after " << delay.count() << " ns";
+        const std::set<qint64> points = killPoints(whole.changes, rounds);
+        for (const qint64 point : points) {
+            const Outcome killed = run(command, point, false);
+            ASSERT_TRUE(WIFSIGNALED(killed.status)) << "not killed before change " << point;
+            ++interrupted;
+            verify(command, before, after, compose("killed before change %1 of %2", point, whole.changes));
+            if (HasFatalFailure())
+                return;
         }
-        std::cout << interrupted << " of " << rounds << " rounds were interrupted\n";
+        for (int round = 0; round < rounds; ++round) {
+            const std::chrono::nanoseconds delay(QRandomGenerator::global()->bounded(qint64(duration.count())));
+            const Outcome killed = run(command, 0, false, delay);
+            interrupted += WIFSIGNALED(killed.status);
+            verify(command, before, after, compose("killed after %1 µs", delay.count() / 1000));
+            if (HasFatalFailure())
+                return;
+        }
+        std::cout << ::testing::UnitTest::GetInstance()->current_test_info()->name() << ": " << whole.changes
+                  << " changes, killed before " << points.size() << " of them and at " << rounds << " random moments; "
+                  << interrupted << " rounds interrupted, every one sound\n";
     }
 
     const QString file = path("Base.mdb");
 
 private:
-    /// Runs the command on a fresh base in a child process, and returns its wait status.
-    int run(const std::function<void()>& command, const QString& copy, std::optional<std::chrono::nanoseconds> delay)
+    static std::set<qint64> killPoints(qint64 changes, int rounds)
     {
-        writeFile("Base.mdb", m_start);
-        if (!copy.isEmpty())
-            QFile::remove(copy);
+        std::set<qint64> points;
+        if (changes <= rounds) {
+            for (qint64 point = 1; point <= changes; ++point)
+                points.insert(point);
+            return points;
+        }
+        points = {1, changes};
+        while (std::ssize(points) < rounds)
+            points.insert(1 + QRandomGenerator::global()->bounded(changes));
+        return points;
+    }
+
+    void restoreStart()
+    {
+        for (const QString& name : files())
+            QFile::remove(path(name));
+        for (const auto& [name, content] : m_start)
+            writeFile(name, content);
+    }
+
+    /// Runs the command on the start in a child process, killed before change `killAt` or after `delay`.
+    Outcome run(const Command& command, qint64 killAt, bool listen,
+                std::optional<std::chrono::nanoseconds> delay = std::nullopt)
+    {
+        restoreStart();
+        int channel[2];
+        if (pipe(channel) != 0)
+            throw std::runtime_error("pipe");
         const pid_t child = fork();
         if (child < 0)
             throw std::runtime_error("fork");
-        if (child == 0)
-            _exit(errorOf(command) != 0);
+        if (child == 0) {
+            ::close(channel[0]);
+            QByteArray heard;
+            if (listen)
+                user.watcher = [&](const QString& text) {
+                    heard += compose("%1 %2\n", fileChanges::count(), text).toUtf8();
+                };
+            fileChanges::start(killAt);
+            const int error = errorOf(command.run);
+            const QByteArray report = QByteArray::number(fileChanges::count()) + '\n' + heard;
+            user.verify();
+            session.detach();
+            const bool failed = error != 0 || HasFailure();
+            (void)!::write(channel[1], report.data(), report.size());
+            _exit(failed ? 1 : 0);
+        }
+        ::close(channel[1]);
         if (delay) {
             std::this_thread::sleep_for(*delay);
             kill(child, SIGKILL);
         }
-        int status = 0;
-        waitpid(child, &status, 0);
-        return status;
+        QByteArray report;
+        char block[4096];
+        for (ssize_t size; (size = ::read(channel[0], block, sizeof(block))) > 0;)
+            report.append(block, size);
+        ::close(channel[0]);
+        Outcome outcome;
+        waitpid(child, &outcome.status, 0);
+        const QList<QByteArray> lines = report.split('\n');
+        outcome.changes = lines.value(0).toLongLong();
+        for (const QByteArray& line : lines.mid(1)) {
+            if (const qsizetype blank = line.indexOf(' '); blank > 0)
+                outcome.prompts.emplace_back(line.left(blank).toLongLong(), QString::fromUtf8(line.mid(blank + 1)));
+        }
+        return outcome;
     }
 
-    QByteArray m_start;
+    /// Opens the base as the program does, which finishes what a kill interrupted and sweeps the folder.
+    void reopen(const Command& command)
+    {
+        if (!QFileInfo::exists(file) || engine::isJetFile(file)) {
+            removeStaleWorkFiles(folder());
+            return;
+        }
+        if (!command.upgrade.isEmpty()) {
+            removeStaleWorkFiles(folder());
+            engine::Database::open(file, session.Mot_De_Passe());
+            return;
+        }
+        EXPECT_EQ(Base_Ouverture(session, file), Ouverture::Reussie);
+        user.verify();
+        session.detach();
+    }
+
+    Folder snapshot()
+    {
+        Folder folder;
+        for (const QString& name : files()) {
+            const QByteArray bytes = readFile(path(name));
+            if (!bytes.startsWith("SQLite format 3")) {
+                folder[name] = bytes;
+                continue;
+            }
+            const auto database = engine::Database::open(path(name), session.Mot_De_Passe());
+            engine::Statement check = database->connection().prepare("PRAGMA integrity_check");
+            EXPECT_TRUE(check.step() && check.value(0) == "ok") << name;
+            folder[name] = rowsOf(*database);
+        }
+        return folder;
+    }
+
+    void verify(const Command& command, const Folder& before, const Folder& after, const QString& when,
+                bool complete = false)
+    {
+        SCOPED_TRACE(when.toStdString());
+        reopen(command);
+        const Folder now = snapshot();
+        const auto state = [](const Folder& folder, const QString& name) {
+            const auto found = folder.find(name);
+            return found == folder.end() ? std::nullopt : std::optional<Content>(found->second);
+        };
+        std::set<QString> names;
+        for (const Folder* folder : {&before, &after, &now}) {
+            for (const auto& [name, content] : *folder)
+                names.insert(name);
+        }
+        for (const QString& name : names) {
+            const auto found = state(now, name);
+            ASSERT_TRUE(found == state(after, name) || (!complete && found == state(before, name)))
+                << name << (found ? " is neither the former file nor the whole new one" : " is missing")
+                << (state(before, name) || state(after, name) ? "" : ", and is a leftover");
+        }
+        const QString base = QFileInfo(file).fileName();
+        const bool baseChanges = state(before, base) != state(after, base);
+        const bool baseIsNew = baseChanges && state(now, base) == state(after, base);
+        for (const QString& name : command.claims) {
+            const bool isNew = state(now, name) != state(before, name);
+            ASSERT_TRUE(!isNew || baseIsNew) << name << " tells of what the base does not hold";
+        }
+        for (const QString& name : names) {
+            const bool proof = command.proofs.contains(name) || (command.proofs == QStringList{"*"} && name != base);
+            ASSERT_TRUE(!proof || !baseIsNew || state(now, name) == state(after, name)) << "the base tells of " << name;
+        }
+        if (!command.upgrade.isEmpty()) {
+            if (!baseIsNew)
+                user.expectMessage(command.upgrade);
+            EXPECT_EQ(Base_Ouverture(session, file), Ouverture::Reussie);
+            user.verify();
+            session.detach();
+        }
+    }
+
+    std::map<QString, QByteArray> m_start;
 };
 
-TEST_F(Killed, Import)
+/// A check whose progress nobody watches.
+class Unwatched : public tools::Suivi_Controle {
+public:
+    void Sablier(Etape /*etape*/, qint64 /*nombre*/) override {}
+    void Bilan_Affichage(tools::Table_Controlee /*table*/, const tools::Bilan& /*bilan*/) override {}
+};
+
+/// On the example base: a second register in its collection, a second collection in its commune and a second commune
+/// of its archive service; a commune that names an unknown author and a validated collection without registers, which
+/// a check corrects. An export and a main page of earlier runs are there to be replaced.
+class KilledOnExample : public Killed {
+protected:
+    KilledOnExample()
+    {
+        openNewBase(true);
+        add(Registre{.NO_COLLECTION = 1, .NO_TYPE_REGISTRE = 4, .AN_DEBUT = 1690, .AN_FIN = 1690});
+        add(Collection{.NO_COMMUNE = 1, .COTE = "B", .VALIDATION = true});
+        add(Commune{.NO_ARCHIVES = 4, .COMMUNE = "Bourg", .CODE_INSEE = "63050", .NO_AUTEUR = 9});
+        add(Auteur{.NOM_AUTEUR = "Doublon"});
+        base().Table_Communes.where(column(&Commune::NO_COMMUNE) == 1).update({assign(&Commune::PUBLI_COMMUNE, true)});
+        writeFile("Sortie.csv", "ancienne exportation");
+        writeFile("site.htm", "ancienne page");
+        keepAsStart();
+    }
+
+    void move(const tools::Famille_Deplacement& kind, int from, int to, const QString& told)
+    {
+        attach();
+        tools::Deplacement lists(session, kind);
+        lists.Liste_Chargement(0, from);
+        lists.Liste_Chargement(1, to);
+        lists.Element_Deplacement(0, 0);
+        user.expectMessage(told);
+        lists.Changement_Enregistrement();
+    }
+};
+
+TEST_F(KilledOnExample, ViewRangeSave)
 {
-    openNewBase(true);
-    keepAsStart();
+    killEverywhere({[&] {
+        attach();
+        session.position = Position_De(base(), Niveau::Registre, 1);
+        views::Vue_Ecriture(session,
+                            {.typeActe = 5,
+                             .nature = "A",
+                             .anDebut = "1650",
+                             .anFin = "1650",
+                             .vueInitiale = "40",
+                             .vueFinale = "41",
+                             .nbActes = "3",
+                             .note = "ajoutée"});
+    }});
+}
+
+TEST_F(KilledOnExample, Export)
+{
+    killEverywhere({.run =
+                        [&] {
+                            attach();
+                            session.position.No_Collection_Courant = 1;
+                            user.expectFile("Exporter les collections pour", path("Sortie.csv"));
+                            user.expectQuestion("Voulez-vous le visualiser ?", Answer::No);
+                            exchange::Exportation_Collection(session);
+                        },
+                    .proofs = {"Sortie.csv"}});
+}
+
+TEST_F(KilledOnExample, Publication)
+{
+    killEverywhere({.run =
+                        [&] {
+                            attach();
+                            user.expectQuestion("créer les pages HTML", Answer::Yes);
+                            user.expectFile("Création des pages de publication", path("site.htm"));
+                            user.expectQuestion("Voulez-vous les visualiser ?", Answer::No);
+                            mPublication::Publication_Creation(session);
+                        },
+                    .proofs = {"*"}});
+}
+
+TEST_F(KilledOnExample, CheckWithCorrections)
+{
+    killEverywhere({.run =
+                        [&] {
+                            attach();
+                            user.expectFile("Création du fichier des erreurs", path("Base_Erreurs.txt"));
+                            Unwatched watcher;
+                            tools::Controles(session, {.correction = true, .affichage = false}, watcher);
+                        },
+                    .claims = {"Base_Erreurs.txt"}});
+}
+
+TEST_F(KilledOnExample, MoveOfViewRanges)
+{
+    killEverywhere({[&] { move(tools::Deplacement_Vues(), 1, 2, "Une seule vue a changé de registre."); }});
+}
+
+TEST_F(KilledOnExample, MoveOfRegisters)
+{
+    killEverywhere({[&] { move(tools::Deplacement_Registres(), 1, 2, "Un seul registre a changé de collection."); }});
+}
+
+TEST_F(KilledOnExample, MoveOfCollections)
+{
+    killEverywhere(
+        {[&] { move(tools::Deplacement_Collections(), 1, 2, "Une seule collection a changé de commune."); }});
+}
+
+TEST_F(KilledOnExample, MergeOfAuthors)
+{
+    killEverywhere({[&] {
+        attach();
+        merge(tools::Fusion_Auteurs(), 3, 1);
+    }});
+}
+
+TEST_F(KilledOnExample, MergeOfActTypes)
+{
+    killEverywhere({[&] {
+        attach();
+        merge(tools::Fusion_Types_Actes(), 5, 4);
+    }});
+}
+
+TEST_F(KilledOnExample, ChangeOfACollectionsAuthor)
+{
+    killEverywhere({[&] {
+        attach();
+        user.expectQuestion("Voulez-vous attribuer cette collection", Answer::Yes);
+        tools::Collection_Auteur_Attribution(session, 1, 3);
+    }});
+}
+
+TEST_F(KilledOnExample, BranchDeletion)
+{
+    killEverywhere({[&] {
+        attach();
+        hierarchy::Branche_Effacement(base(), Niveau::Commune, 1);
+    }});
+}
+
+TEST_F(KilledOnExample, NoteSwitch)
+{
+    killEverywhere({[&] {
+        attach();
+        user.expectInput("que voulez-vous faire ?", "1");
+        user.expectQuestion("", Answer::Yes);
+        tools::Notes_Publication(session, tools::Notes::Vues);
+    }});
+}
+
+/// A base of many view ranges, beside an import report and a backup of earlier runs.
+class KilledOnMany : public Killed {
+protected:
+    KilledOnMany()
+    {
+        writeFile("Copie.mdb", readFile(createBase("Copie.mdb", false)));
+        writeFile("Reçu_Rapport_Import.txt", "ancien rapport");
+        openNewBase(true);
+        base().transaction([&] {
+            for (int range = 0; range < 300; ++range)
+                add(Vue{.NO_REGISTRE = 1, .NO_TYPE_ACTE = 5, .NOTE = QString(100, u'é')});
+        });
+        keepAsStart();
+    }
+};
+
+TEST_F(KilledOnMany, Import)
+{
     const QString head = "Corbelune;v2;63146;Égliseneuve;";
     const QString dates = "02/01/2010;03/02/2011;";
     const QString range =
         head + "2;Mariages;1700;1710;;" + dates + "Mariages;A;1701;1702;10;20;30;Note;" + dates + "\r\n";
     writeFile("Reçu.csv",
-              ansi::encode(head + "1;3E 1;;;1700;1750;300;;" + dates + "Noël;;;;0;\r\n" + range.repeated(Ranges)));
-    killRepeatedly([&] {
-        session.attach(openSpilling());
-        exchange::Importation_Fichier(session, path("Reçu.csv"));
-    });
+              ansi::encode(head + "1;3E 1;;;1700;1750;300;;" + dates + "Noël;;;;0;\r\n" + range.repeated(300)));
+    keepAsStart();
+    killEverywhere({.run =
+                        [&] {
+                            attach(true);
+                            user.expectFile("Importer une collection de registres", path("Reçu.csv"));
+                            user.expectQuestion("avec 1 collections créées ?", Answer::No);
+                            exchange::Importation_Collection(session);
+                        },
+                    .claims = {"Reçu_Rapport_Import.txt"}});
 }
 
-TEST_F(Killed, Merge)
+TEST_F(KilledOnMany, Merge)
 {
-    startWithRanges();
-    killRepeatedly([&] {
-        session.attach(openSpilling());
-        const tools::Famille_Fusion& types = tools::Fusion_Types_Actes();
-        types.fusion(session, 5, types.fiche(base(), 4));
-    });
+    killEverywhere({[&] {
+        attach(true);
+        merge(tools::Fusion_Types_Actes(), 5, 4);
+    }});
+}
+
+TEST_F(KilledOnMany, Compaction)
+{
+    killEverywhere({[&] { Base_Compactage(file, session.Mot_De_Passe()); }});
+}
+
+TEST_F(KilledOnMany, Backup)
+{
+    killEverywhere({[&] {
+        user.expectFile("Sauvegarde de la base Corbelune", path("Copie.mdb"));
+        user.expectMessage("a été sauvegardé");
+        Base_Sauvegarde(session, file);
+    }});
+}
+
+TEST_F(Killed, CreationOfABase)
+{
+    keepAsStart();
+    killEverywhere({[&] { mCreation::Base_Construction(file, session.Mot_De_Passe(), today, true); }});
 }
 
 TEST_F(Killed, Upgrade)
 {
-    createOldBase(file, session.Mot_De_Passe(), OldSchema::Earliest, Ranges);
+    createOldBase(file, session.Mot_De_Passe(), OldSchema::Earliest, 300);
     keepAsStart();
-    killRepeatedly([&] {
-        user.expectMessage("est passée des versions v1 à v30");
-        Base_Mise_Niveau(*openSpilling(), user, today);
-    });
+    killEverywhere({.run =
+                        [&] {
+                            user.expectMessage("est passée des versions v1 à v30");
+                            Base old(engine::Database::open(file, session.Mot_De_Passe()));
+                            old.database().connection().execute("PRAGMA cache_size = 10");
+                            Base_Mise_Niveau(old, user, today);
+                        },
+                    .upgrade = "est passée des versions v1 à v30"});
 }
 
-TEST_F(Killed, Compaction)
+TEST_F(Killed, JetConversion)
 {
-    startWithRanges();
-    killRepeatedly([&] { Base_Compactage(file, session.Mot_De_Passe()); }, path("Base.bak"));
-}
-
-TEST_F(Killed, Backup)
-{
-    startWithRanges();
-    killRepeatedly([&] { engine::copyBase(file, path("Copie.mdb")); }, path("Copie.mdb"));
+    SKIP_WITHOUT_JET_SAMPLES();
+    writeFile("Base.mdb", jetSample("version-30"));
+    keepAsStart();
+    killEverywhere({.run =
+                        [&] {
+                            user.expectQuestion("Voulez-vous la convertir ?", Answer::Yes);
+                            Base_Conversion(file, session.Mot_De_Passe(), user);
+                        },
+                    .proofs = {"Base (format Jet).mdb"}});
 }
 
 } // namespace

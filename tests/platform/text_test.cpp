@@ -2,6 +2,11 @@
 #include "platform/file_queue.h"
 #include "support/SessionTest.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
 namespace {
 
 using testing::ElementsAre;
@@ -131,6 +136,39 @@ TEST_F(Files, AQueueWritesEverythingUntilItsFirstFailure)
     }
     EXPECT_EQ(errorOf([&] { queue.write(path("trois.htm"), "3"); }), Error::DiscFull);
     EXPECT_THAT(files(), ElementsAre("deux.htm", "un.htm"));
+}
+
+TEST_F(Files, WhatKilledProcessesLeftIsSweptButNotWhatALiveOneHolds)
+{
+    for (const QString name : {".corbelune-a.tmp", ".corbelune-a.tmp-journal", ".corbelune-b.tmp-journal",
+                               ".corbelune-notes.txt", "Base.mdb-journal"})
+        writeFile(name, "reste");
+    const WorkFile held(path("tenu.txt"));
+    int channel[2];
+    ASSERT_EQ(pipe(channel), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const WorkFile other(path("autre.txt"));
+        const QByteArray name = QFileInfo(other.path()).fileName().toUtf8();
+        (void)!::write(channel[1], name.data(), name.size());
+        ::close(channel[1]);
+        pause();
+    }
+    ::close(channel[1]);
+    char name[64] = {};
+    ASSERT_GT(::read(channel[0], name, sizeof(name) - 1), 0);
+    ::close(channel[0]);
+    const QStringList kept{QFileInfo(held.path()).fileName(), ".corbelune-notes.txt", "Base.mdb-journal"};
+
+    // The first file that this process writes in the folder comes with a sweep.
+    ::writeFile(path("liste.csv"), "liste");
+    EXPECT_THAT(files(), testing::UnorderedElementsAreArray(kept + QStringList{name, "liste.csv"}));
+
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    removeStaleWorkFiles(folder());
+    EXPECT_THAT(files(), testing::UnorderedElementsAreArray(kept + QStringList{"liste.csv"}));
 }
 
 TEST_F(Files, AnAppendedExtensionDoesNotOverwriteUnasked)

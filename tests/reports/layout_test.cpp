@@ -1,4 +1,5 @@
-// What holds for every report. With CORBELUNE_PICTURES set, each is also left in that folder as a PDF file.
+// What holds for every report of the catalogue. With CORBELUNE_PICTURES set, each is also left in that folder as a PDF
+// file.
 
 #include "platform/text.h"
 #include "reports/ReportTest.h"
@@ -8,18 +9,6 @@
 
 namespace reports {
 namespace {
-
-const QStringList Codes{"AuteursListe",         "Avancement0",
-                        "Avancement1",          "Avancement2",
-                        "CommunesNonPubliees",  "LiensListeConnus",
-                        "LiensListeNonConnus",  "AuteursRegistres",
-                        "CommuneActes",         "CommuneRegistres",
-                        "CollectionsValidees",  "CollectionsNonValidees",
-                        "CollectionsExportees", "CollectionsNonExportees",
-                        "CommuneCollections",   "CommuneCollectionFiche",
-                        "CollectionVues",       "TypesRegistres",
-                        "TypesActes",           "Bordereau_Registre",
-                        "Bordereau_Collection"};
 
 /// Where a text leaves ink: from the top of its capitals to the foot of its descenders, blanks aside.
 QRectF inkOf(const Texte& text)
@@ -119,14 +108,14 @@ TEST_F(Layout, NothingOverlapsOrLeavesItsColumnOrThePaper)
 {
     fill();
     std::vector<Demande> requests;
-    for (const QString& code : Codes)
+    for (const QString& code : Etats_Codes())
         requests.push_back(request(code));
     requests.push_back({.code = "CommuneRegistres", .No_Commune = 1, .No_Type = 6});
 
     const QString pictures = qEnvironmentVariable("CORBELUNE_PICTURES");
     for (const Demande& demande : requests) {
         const Pages pages = draw(demande);
-        EXPECT_GT(pages.size(), 1) << demande.code;
+        EXPECT_GT(pages.size(), 1) << demande.code << " takes one page: fill() lacks its rows";
         for (const Page& page : pages)
             EXPECT_THAT(faultsOf(page), testing::IsEmpty()) << demande.code;
         if (!pictures.isEmpty()) {
@@ -138,7 +127,7 @@ TEST_F(Layout, NothingOverlapsOrLeavesItsColumnOrThePaper)
 
 TEST_F(Layout, AnEmptyBaseGivesOnePageWithItsHeader)
 {
-    for (const QString& code : Codes) {
+    for (const QString& code : Etats_Codes()) {
         const Pages pages = draw({.code = code, .No_Commune = 5, .No_Collection = 5});
         ASSERT_EQ(pages.size(), 1) << code;
         EXPECT_EQ(countOf(pages[0], "13/8/2016") + countOf(pages[0], "page 1"), 2) << code;

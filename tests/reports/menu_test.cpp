@@ -1,66 +1,99 @@
+#include "reports/catalogue.h"
 #include "reports/printing.h"
 #include "reports/ui/PageView.h"
+#include "reports/ui/fEdition.h"
 #include "support/MainWindowTest.h"
 
+#include <QListWidget>
 #include <QMenu>
 
 namespace reports {
 namespace {
 
-void expectOnPage(const Driver& preview, const QString& part)
+QStringList textsOf(const Page& page)
 {
-    const std::vector<Texte>& texts = preview.get<PageView>("pCadre").page().textes;
-    EXPECT_TRUE(std::ranges::any_of(texts, [&](const Texte& text) { return text.texte.contains(part); })) << part;
+    QStringList texts;
+    for (const Texte& text : page.textes)
+        texts += text.texte;
+    return texts;
 }
 
 using ReportMenus = ExampleWindowTest;
 
+/// Every entry of the Etats menu and of the Imprimer buttons, whatever it is, shows a report of the catalogue as that
+/// report draws it, and every report of the catalogue has its entry.
 TEST_F(ReportMenus, EachEntryShowsItsReport)
 {
-    enum Step { Direct, Prompt, Picker };
-    constexpr struct {
-        const char* entry;
-        Step step;
-        const char* title;
-    } cases[] = {
-        {"mEtatCommuneAvancement_0", Prompt, "AD de l'Ain : Communes  terminées"},
-        {"mEtatCommuneAvancement_1", Prompt, "en cours de saisie"},
-        {"mEtatCommuneAvancement_2", Prompt, "non commencées"},
-        {"mEtatCommuneAvancement_3", Prompt, "non publiées"},
-        {"mEtatCollectionsCommune", Direct, "Liste des collections de :"},
-        {"mEtatCollectionsValidees_0", Prompt, "collections validées"},
-        {"mEtatCollectionsValidees_1", Prompt, "non validées"},
-        {"mEtatCollectionsValidees_2", Prompt, "collections exportées"},
-        {"mEtatCollectionsValidees_3", Prompt, "non exportées"},
-        {"mEtatCommuneRegistresActeDetail_0", Direct, "Liste des registres de :"},
-        {"mEtatCommuneRegistresActeDetail_1", Picker, "registres de type \"Décès\""},
-        {"mEtatTypesRegistres", Direct, "Liste des types de registres"},
-        {"mEtatCommuneActesDetail_0", Direct, "Liste des actes pour la commune"},
-        {"mEtatCommuneActesDetail_1", Picker, "\"Décès\" pour la commune"},
-        {"mEtatCommuneActesDetail_2", Direct, "Nais. & Bap."},
-        {"mEtatCollectionActesDetail_0", Direct, "Liste des actes pour la collection"},
-        {"mEtatCollectionActesDetail_1", Picker, "\"Décès\" pour la collection"},
-        {"mEtatTypesActes", Direct, "Liste des types d'actes"},
-        {"mEtatLiensStatut_0", Prompt, "Liens connus"},
-        {"mEtatLiensStatut_1", Prompt, "Liens non connus"},
-        {"mEtatAuteursListe", Direct, "Liste des auteurs"},
-        {"mEtatAuteursRegistres", Direct, "par auteurs"},
-        {"mpEtatsCommuneListe_0", Direct, "Liste des registres de :"},
-        {"mpEtatsCommuneListe_1", Direct, "Liste des actes pour la commune"},
-        {"bImprimer_2", Direct, "Vues de la collection \"3E 146-1\" (1644-1700)"},
+    // The title that the caption of an entry leads one to expect, where it tells the report from its neighbours.
+    const std::map<QString, QString> titles{
+        {"mEtatCommuneAvancement_0", "AD de l'Ain : Communes  terminées"},
+        {"mEtatCommuneAvancement_1", "en cours de saisie"},
+        {"mEtatCommuneAvancement_2", "non commencées"},
+        {"mEtatCommuneAvancement_3", "non publiées"},
+        {"mEtatCollectionsCommune", "Liste des collections de :"},
+        {"mEtatCollectionsValidees_0", "collections validées"},
+        {"mEtatCollectionsValidees_1", "non validées"},
+        {"mEtatCollectionsValidees_2", "collections exportées"},
+        {"mEtatCollectionsValidees_3", "non exportées"},
+        {"mEtatCommuneRegistresActeDetail_0", "Liste des registres de :"},
+        {"mEtatCommuneRegistresActeDetail_1", "registres de type \"Décès\""},
+        {"mEtatTypesRegistres", "Liste des types de registres"},
+        {"mEtatCommuneActesDetail_0", "Liste des actes pour la commune"},
+        {"mEtatCommuneActesDetail_1", "\"Décès\" pour la commune"},
+        {"mEtatCommuneActesDetail_2", "Nais. & Bap."},
+        {"mEtatCollectionActesDetail_0", "Liste des actes pour la collection"},
+        {"mEtatCollectionActesDetail_1", "\"Décès\" pour la collection"},
+        {"mEtatTypesActes", "Liste des types d'actes"},
+        {"mEtatLiensStatut_0", "Liens connus"},
+        {"mEtatLiensStatut_1", "Liens non connus"},
+        {"mEtatAuteursListe", "Liste des auteurs"},
+        {"mEtatAuteursRegistres", "par auteurs"},
+        {"mpEtatsCommuneListe_0", "Liste des registres de :"},
+        {"mpEtatsCommuneListe_1", "Liste des actes pour la commune"},
+        {"bImprimer_2", "Vues de la collection \"3E 146-1\" (1644-1700)"},
     };
+    // The tally sheets are drawn from the entry dialogs, whose tests press their Bordereau buttons.
+    QStringList unreached = Etats_Codes();
+    unreached.removeOne("Bordereau_Registre");
+    unreached.removeOne("Bordereau_Collection");
+
+    QStringList entries{"bImprimer_2"};
+    for (const char* menu : {"mEtats", "mpEtatsCommune"}) {
+        for (const QAction* entry : commandsOf(main.get<QMenu>(menu)))
+            entries += entry->objectName();
+    }
     goTo(Niveau::Collection, 1);
     const Position position = session.position;
-    for (const auto& test : cases) {
-        if (test.step == Prompt)
-            user.expectInput("Pour quel département", "01");
-        main.inDialog(test.entry, [&](Driver& dialog) {
-            if (test.step != Picker)
-                return expectOnPage(dialog, test.title);
-            dialog.choose(dialog.window().findChild<QListWidget*>()->objectName(), "Décès");
-            dialog.inDialog("bImprimer", [&](Driver& preview) { expectOnPage(preview, test.title); });
+    user.answerEveryInput("Pour quel département", "01");
+    for (const QString& entry : entries) {
+        SCOPED_TRACE(entry.toStdString());
+        const auto expectReport = [&](const Driver& preview) {
+            const auto* shown = qobject_cast<const fEdition*>(&preview.window());
+            ASSERT_TRUE(shown) << "no preview";
+            const Demande& request = shown->demande();
+            unreached.removeAll(request.code);
+            std::vector<Page> pages;
+            Edition_Lancement(session, request, Mode::Apercu, [&](Page page) { pages.push_back(std::move(page)); });
+            const QStringList texts = textsOf(preview.get<PageView>("pCadre").page());
+            if (const auto title = titles.find(entry); title != titles.end()) {
+                EXPECT_TRUE(std::ranges::any_of(texts, [&](const QString& text) {
+                    return text.contains(title->second);
+                })) << title->second;
+            }
+            ASSERT_FALSE(pages.empty()) << request.code;
+            EXPECT_EQ(texts, textsOf(pages.front())) << request.code;
+        };
+        main.inDialog(entry, [&](Driver& dialog) {
+            // A picker of types comes first.
+            if (const auto* types = dialog.window().findChild<QListWidget*>()) {
+                dialog.choose(types->objectName(), "Décès");
+                dialog.inDialog("bImprimer", expectReport);
+            } else {
+                expectReport(dialog);
+            }
         });
     }
+    EXPECT_THAT(unreached, testing::IsEmpty()) << "no entry shows these reports";
     EXPECT_EQ(session.position, position);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/product.h"
 #include "support/MainWindowTest.h"
 
+#include <QApplication>
 #include <QMenuBar>
 #include <QRegularExpression>
 
@@ -48,6 +49,28 @@ TEST_F(HelpTest, NamesOnlyMenuEntriesThatExist)
         ++cited;
     }
     EXPECT_GT(cited, 0);
+}
+
+TEST_F(HelpTest, F1OpensItFromTheMainWindowAndFromEveryDialogOverIt)
+{
+    openInWindow(true);
+    const auto f1OpensTheGuide = [](const Driver& over) {
+        Driver::inDialog([&] { over.press(Qt::Key_F1); },
+                         [&](const Driver& help) {
+                             EXPECT_EQ(help.window().windowTitle(), "Aide Corbelune");
+                             EXPECT_EQ(help.window().parentWidget(), &over.window());
+                             // Within the guide, F1 opens no second one.
+                             help.press(Qt::Key_F1);
+                             EXPECT_EQ(QApplication::activeModalWidget(), &help.window());
+                         });
+    };
+    f1OpensTheGuide(main);
+    for (const char* entry : {"mOutilsOptions", "mAffichageInfo_4", "mEditionRecherche", "mOutilsControle"}) {
+        main.inDialog(entry, [&](const Driver& dialog) {
+            f1OpensTheGuide(dialog);
+            EXPECT_EQ(QApplication::activeModalWidget(), &dialog.window()) << entry;
+        });
+    }
 }
 
 } // namespace

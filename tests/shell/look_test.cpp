@@ -3,7 +3,12 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QTabBar>
 #include <QTabWidget>
 
 namespace {
@@ -129,6 +134,48 @@ void expectTabOrder(const Driver& driver, const QString& which, const QStringLis
     }
 }
 
+using Captions = std::vector<std::pair<QString, QString>>; ///< the name of a control or an entry, and its caption
+
+/// The captions that give a key with Alt in the window as it stands: those of its buttons, of the labels of its
+/// fields, of its tabs and of its menus.
+Captions captionsOf(const QWidget& window)
+{
+    Captions captions;
+    for (const QWidget* control : window.findChildren<QWidget*>()) {
+        if (control->window() != &window || !control->isVisible())
+            continue;
+        if (const auto* button = qobject_cast<const QAbstractButton*>(control))
+            captions.emplace_back(nameOf(button), button->text());
+        if (const auto* label = qobject_cast<const QLabel*>(control); label && label->buddy())
+            captions.emplace_back(nameOf(label), label->text());
+        if (const auto* box = qobject_cast<const QGroupBox*>(control); box && box->isCheckable())
+            captions.emplace_back(nameOf(box), box->title());
+        if (const auto* tabs = qobject_cast<const QTabBar*>(control)) {
+            for (int tab = 0; tab < tabs->count(); ++tab)
+                captions.emplace_back(compose("%1 %2", nameOf(tabs), tab), tabs->tabText(tab));
+        }
+        if (qobject_cast<const QMenuBar*>(control)) {
+            for (const QAction* entry : control->actions())
+                captions.emplace_back(entry->menu()->objectName(), entry->text());
+        }
+    }
+    return captions;
+}
+
+/// Fails for each letter that two of the captions mark with "&": Alt and that letter would only move between them.
+void expectOwnLetters(const Captions& captions, const QString& where)
+{
+    std::map<QString, QStringList> owners;
+    for (const auto& [name, caption] : captions) {
+        if (const QKeySequence key = QKeySequence::mnemonic(caption); !key.isEmpty())
+            owners[key.toString()] += name;
+    }
+    for (const auto& [key, names] : owners) {
+        if (names.size() > 1)
+            ADD_FAILURE() << where << ": " << key << " marks " << names.join(", ");
+    }
+}
+
 /// The names of a family of controls, from 0 to `last`.
 QStringList family(const QString& name, int last)
 {
@@ -136,6 +183,13 @@ QStringList family(const QString& name, int last)
     for (int index = 0; index <= last; ++index)
         names += compose("%1_%2", name, index);
     return names;
+}
+
+/// The name of the family of a control: its own name without the index of its member.
+QString familyOf(const QString& name)
+{
+    static const QRegularExpression index("_\\d+$");
+    return QString(name).remove(index);
 }
 
 TEST_F(Look, TabWalksEveryWindowInTheOrderOfReading)
@@ -153,14 +207,19 @@ TEST_F(Look, TabWalksEveryWindowInTheOrderOfReading)
         showTab(Niveau(tab));
         main.get<QWidget>("tsOnglet").setFocus();
         expectTabOrder(main, compose("fCorbelune_%1", tab), aids[tab - 1]);
+        expectOwnLetters(captionsOf(window), compose("fCorbelune_%1", tab));
     }
 
     const auto walk = [&](const QString& control) {
+        SCOPED_TRACE(control.toStdString());
         main.inDialog(control, [&](Driver& dialog) {
-            // Within a screen of 1366 x 768, below the title bar; a maximised window takes the screen it has.
+            // Within a screen of 1366 x 768, below the title bar. A window that may be maximised takes the room of
+            // the screen it has: only its least size must fit.
             const QWidget& shown = dialog.window();
             const auto fits = [](QSize size) { return size.boundedTo({1366, 728}) == size; };
-            EXPECT_TRUE(shown.isMaximized() || (fits(shown.size()) && fits(shown.minimumSizeHint())))
+            const bool takesItsScreen =
+                shown.isMaximized() || shown.windowFlags().testFlag(Qt::WindowMaximizeButtonHint);
+            EXPECT_TRUE(fits(shown.minimumSizeHint()) && (takesItsScreen || fits(shown.size())))
                 << control << " does not fit a small screen";
             auto* pages = dialog.window().findChild<QTabWidget*>();
             for (int page = 0; page < (pages ? pages->count() : 1); ++page) {
@@ -168,6 +227,7 @@ TEST_F(Look, TabWalksEveryWindowInTheOrderOfReading)
                     pages->setCurrentIndex(page);
                 // The options of the register dialogs come after their buttons.
                 expectTabOrder(dialog, compose("%1 %2", control, page), {"ckVueUnique", "ckCollection_Validee"});
+                expectOwnLetters(captionsOf(dialog.window()), compose("%1 %2", control, page));
             }
             if (control == "mEditionRecherche") {
                 dialog.choose("cbTypeActe", "Mariages");
@@ -182,24 +242,47 @@ TEST_F(Look, TabWalksEveryWindowInTheOrderOfReading)
             }
         });
     };
-    // What the menus and the buttons of the tabs open; the calendar last, since closing it empties its year.
-    const char* const controls[] = {
-        "mEditionRecherche",   "mAffichageInfo_0",
-        "mAffichageInfo_1",    "mAffichageInfo_2",
-        "mAffichageInfo_3",    "mAffichageInfo_4",
-        "mFichierImpression",  "mOutilsPublicationMaj",
-        "mOutilsControle",     "mOutilsFusion_0",
-        "mOutilsFusion_1",     "mOutilsAuteur",
-        "mOutilsOptions",      "mAideGuide",
-        "mSaisieActes_0",      "mSaisieActes_1",
-        "mSaisieActes_2",      "mSaisieActes_3",
-        "mOutilsChangement_0", "mOutilsChangement_1",
-        "mOutilsChangement_2", "mEtatCommuneActesDetail_1",
-        "mExporterActes_1",    "bVueAnRevolution_0",
+    // Every entry of the menus and the popup menus, save those that open no window of their own; then the calendar,
+    // whose closing empties its year.
+    const std::map<QString, const char*> noWindow{
+        {"mFichierAction", "Nouveau and Ouvrir ask for a file, Fermer closes the base"},
+        {"mFichierImporterActes", "asks for a file, then imports it"},
+        {"mFichierTraiter", "Sauvegarder asks for a file, Compacter closes the base and opens it again"},
+        {"mFichierNom", "opens a base again"},
+        {"mFichierQuitter", "closes the main window"},
+        {"mExporterActes_0", "asks for the file of the registers straight away"},
+        {"mExporterActes_3", "asks for the file of the collection straight away"},
+        {"mEditionCote", "asks for a shelf-mark, then shows its collection"},
+        {"mEditionSuppression", "asks, then deletes"},
+        {"mAffichageOnglet", "shows a tab"},
+        {"mOutilsPublication", "asks, then writes the site"},
+        {"mOutilsDesactivationDetail", "asks, then switches the notes"},
+        {"mAideAction", "checks the version on line"},
+        {"mAideAPropos", "tells the version in a message"},
     };
+    QList<QAction*> entries = commandsOf(*window.menuBar());
+    for (const QMenu* popup : window.findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
+        entries += commandsOf(*popup);
+    QStringList controls;
+    for (const QAction* entry : entries) {
+        if (!noWindow.contains(entry->objectName()) && !noWindow.contains(familyOf(entry->objectName())))
+            controls += entry->objectName();
+    }
+    controls += "bVueAnRevolution_0";
+    user.answerEveryInput("Pour quel département", "01");
     showTab(Niveau::Vue);
-    for (const char* control : controls)
+    for (const QString& control : controls)
         walk(control);
+}
+
+TEST_F(Look, EachEntryOfAMenuHasALetterOfItsOwn)
+{
+    for (const QMenu* menu : window.findChildren<QMenu*>()) {
+        Captions captions;
+        for (const QAction* entry : menu->actions())
+            captions.emplace_back(entry->menu() ? entry->menu()->objectName() : entry->objectName(), entry->text());
+        expectOwnLetters(captions, menu->objectName());
+    }
 }
 
 } // namespace

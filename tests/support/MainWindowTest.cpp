@@ -2,7 +2,20 @@
 
 #include "schema/ui/Onglet.h"
 
+#include <QMenu>
 #include <QTabBar>
+
+QList<QAction*> commandsOf(const QWidget& menu)
+{
+    QList<QAction*> commands;
+    for (QAction* entry : menu.actions()) {
+        if (entry->menu())
+            commands += commandsOf(*entry->menu());
+        else if (!entry->isSeparator())
+            commands += entry;
+    }
+    return commands;
+}
 
 void MainWindowTest::goTo(Niveau niveau, int key)
 {

@@ -4,6 +4,9 @@
 #include "support/Driver.h"
 #include "support/SessionTest.h"
 
+/// The entries of a menu or menu bar that run a command, those of its submenus included, in the order shown.
+QList<QAction*> commandsOf(const QWidget& menu);
+
 /// A test that works the real main window, which starts with no base. Saves ask for no confirmation.
 class MainWindowTest : public SessionTest {
 protected:

@@ -13,6 +13,8 @@ void ScriptedUser::verify()
 
 ScriptedUser::Step ScriptedUser::next(const QString& kind, const QString& text)
 {
+    if (watcher)
+        watcher(text);
     if (m_script.empty()) {
         ADD_FAILURE() << "Unexpected " << kind << ": " << text;
         return {};
@@ -50,6 +52,11 @@ void ScriptedUser::expectFile(const QString& title, const std::optional<QString>
     m_script.push_back({"file dialog", title, path});
 }
 
+void ScriptedUser::answerEveryInput(const QString& prompt, const QString& answer)
+{
+    m_standing = {"input", prompt, answer};
+}
+
 void ScriptedUser::show(const Message& message)
 {
     lastMessage = message;
@@ -64,6 +71,8 @@ Answer ScriptedUser::ask(const Question& question)
 
 std::optional<QString> ScriptedUser::input(const QString& /*title*/, const QString& prompt, const QString& /*proposed*/)
 {
+    if (m_standing && prompt.contains(m_standing->text))
+        return m_standing->typed;
     return next("input", prompt).typed;
 }
 

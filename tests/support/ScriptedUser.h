@@ -6,6 +6,7 @@
 #include <QUrl>
 
 #include <deque>
+#include <functional>
 
 /// A user who expects certain prompts, in order, and answers them. Any other prompt fails the test, and so does an
 /// expected one that never comes. An expected text need only be part of the prompt's text.
@@ -19,6 +20,9 @@ public:
     void expectInput(const QString& prompt, const std::optional<QString>& answer);
     void expectChoice(const QString& prompt, std::optional<int> key);
     void expectFile(const QString& title, const std::optional<QString>& path);
+    /// Answers every input whose prompt holds `prompt`, however often it comes, if it comes at all: for a walk over
+    /// many commands, some of which ask.
+    void answerEveryInput(const QString& prompt, const QString& answer);
 
     /// Fails the test unless every expected prompt has come.
     void verify();
@@ -31,6 +35,8 @@ public:
     QStringList opened; ///< addresses, paths of files and of programs
     QStringList progressActions;
     bool desktopWorks = true;
+    /// Hears the text of every prompt as it comes.
+    std::function<void(const QString&)> watcher;
 
     void show(const Message& message) override;
     Answer ask(const Question& question) override;
@@ -56,4 +62,5 @@ private:
     Step next(const QString& kind, const QString& text);
 
     std::deque<Step> m_script;
+    std::optional<Step> m_standing;
 };

@@ -137,7 +137,7 @@ void fEdition::print()
         path = user().chooseFileToSave({.title = "Impression dans un fichier PDF",
                                         .filter = "Document PDF (*.pdf)",
                                         .folder = m_session.Dossier_Base,
-                                        .name = m_demande.code + ".pdf",
+                                        .name = Nom_Fichier_Pdf(m_pages.front().titre),
                                         .extension = ".pdf"});
         if (!path)
             return;
@@ -160,7 +160,7 @@ void fEdition::printOn(const QString& printerName)
     if (!printer.isValid() || printer.printerName() != printerName)
         throw Error(Error::NotAccessible, compose("L'imprimante %1 n'est pas accessible.", printerName));
     printer.setFullPage(true);
-    printer.setDocName(compose("%1 - %2", product::title(), m_demande.code));
+    printer.setDocName(compose("%1 - %2", product::title(), m_pages.front().titre));
     Impression(m_session, m_demande, printer, printerName, [&](int page) {
         if (announcePage(page))
             return true;

@@ -20,6 +20,9 @@ public:
     fEdition(Session& session, reports::Demande demande, QWidget* parent);
     ~fEdition() override;
 
+    /// The report shown.
+    const reports::Demande& demande() const { return m_demande; }
+
     void reject() override;
 
 protected:

@@ -8,6 +8,7 @@
 #include "platform/text.h"
 #include "platform/ui/Fields.h"
 #include "search/ui/fCalculAn.h"
+#include "shell/ui/help_key.h"
 #include "shell/ui/placement.h"
 #include "views/ui/OngletRegistres.h"
 #include "views/ui/OngletVues.h"
@@ -54,6 +55,8 @@ fCorbelune::fCorbelune(Session& session)
     statusBar()->addPermanentWidget(lEtatBase);
     statusBar()->addPermanentWidget(new QLabel("Version " + product::version()));
     prepareForm(this);
+
+    new HelpKey(session, *this);
 
     Placement_Lecture(*this, session.settings);
     Affiche_Fenetre();

@@ -149,11 +149,11 @@ void fCorbelune::Menu_Echanges(QMenu* menu)
         addCommand(exports, compose("mExporterActes_%1", int(which)), caption, exporting(which));
     m_needBase << imports->menuAction() << exports->menuAction();
 
-    addButton(Niveau::Archives, "bExporter_0", "Exporter", "Exportation des actes des collections de ce département",
+    addButton(Niveau::Archives, "bExporter_0", "E&xporter", "Exportation des actes des collections de ce département",
               exporting(Actes_Departement));
-    addButton(Niveau::Commune, "bExporter_1", "Exporter", "Exportation des actes des collections de cette commune",
+    addButton(Niveau::Commune, "bExporter_1", "E&xporter", "Exportation des actes des collections de cette commune",
               exporting(Actes_Commune));
-    addButton(Niveau::Collection, "bExporter_2", "Exporter", "Exportation des actes de cette collection",
+    addButton(Niveau::Collection, "bExporter_2", "E&xporter", "Exportation des actes de cette collection",
               exporting(Actes_Collection));
     addButton(Niveau::Collection, "bCollectionImporter", "Importer", "Importer une collection pour la commune courante",
               importing);

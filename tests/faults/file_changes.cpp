@@ -1,0 +1,210 @@
+#include "faults/file_changes.h"
+
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/uio.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <csignal>
+#include <cstdarg>
+#include <cstdio>
+
+namespace {
+
+std::atomic<bool> counting = false;
+std::atomic<qint64> changes = 0;
+std::atomic<qint64> limit = 0;
+
+/// The C library's own definition of a function that this file replaces.
+template <class Function>
+Function* next(const char* name)
+{
+    return reinterpret_cast<Function*>(::dlsym(RTLD_NEXT, name));
+}
+
+#define FORWARD(name, ...)                                                                                             \
+    static auto* const real = next<decltype(::name)>(#name);                                                           \
+    return real(__VA_ARGS__)
+
+void change()
+{
+    if (!counting.load(std::memory_order_relaxed))
+        return;
+    const qint64 number = changes.fetch_add(1) + 1;
+    if (number == limit.load())
+        ::kill(::getpid(), SIGKILL);
+}
+
+/// Only files count: the pipes of child processes, and the test's own output, do not.
+void changeOf(int descriptor)
+{
+    struct stat status = {};
+    if (counting.load(std::memory_order_relaxed) && ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode))
+        change();
+}
+
+bool creates(int flags)
+{
+    return (flags & (O_CREAT | O_TRUNC)) != 0 || (flags & O_TMPFILE) == O_TMPFILE;
+}
+
+mode_t modeOf(int flags, va_list arguments)
+{
+    return (flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE ? mode_t(va_arg(arguments, int)) : 0;
+}
+
+} // namespace
+
+namespace fileChanges {
+
+void start(qint64 killAt)
+{
+    changes = 0;
+    limit = killAt;
+    counting = true;
+}
+
+qint64 count()
+{
+    return changes;
+}
+
+} // namespace fileChanges
+
+extern "C" {
+
+ssize_t write(int descriptor, const void* bytes, size_t size)
+{
+    changeOf(descriptor);
+    FORWARD(write, descriptor, bytes, size);
+}
+
+ssize_t pwrite(int descriptor, const void* bytes, size_t size, off_t offset)
+{
+    changeOf(descriptor);
+    FORWARD(pwrite, descriptor, bytes, size, offset);
+}
+
+ssize_t pwrite64(int descriptor, const void* bytes, size_t size, off64_t offset)
+{
+    changeOf(descriptor);
+    FORWARD(pwrite64, descriptor, bytes, size, offset);
+}
+
+ssize_t writev(int descriptor, const struct iovec* vectors, int count)
+{
+    changeOf(descriptor);
+    FORWARD(writev, descriptor, vectors, count);
+}
+
+ssize_t pwritev(int descriptor, const struct iovec* vectors, int count, off_t offset)
+{
+    changeOf(descriptor);
+    FORWARD(pwritev, descriptor, vectors, count, offset);
+}
+
+int ftruncate(int descriptor, off_t length)
+{
+    changeOf(descriptor);
+    FORWARD(ftruncate, descriptor, length);
+}
+
+int ftruncate64(int descriptor, off64_t length)
+{
+    changeOf(descriptor);
+    FORWARD(ftruncate64, descriptor, length);
+}
+
+int truncate(const char* path, off_t length)
+{
+    change();
+    FORWARD(truncate, path, length);
+}
+
+int fsync(int descriptor)
+{
+    change();
+    FORWARD(fsync, descriptor);
+}
+
+int fdatasync(int descriptor)
+{
+    change();
+    FORWARD(fdatasync, descriptor);
+}
+
+int rename(const char* from, const char* to)
+{
+    change();
+    FORWARD(rename, from, to);
+}
+
+int renameat(int fromFolder, const char* from, int toFolder, const char* to)
+{
+    change();
+    FORWARD(renameat, fromFolder, from, toFolder, to);
+}
+
+int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned int flags)
+{
+    change();
+    FORWARD(renameat2, fromFolder, from, toFolder, to, flags);
+}
+
+int link(const char* from, const char* to)
+{
+    change();
+    FORWARD(link, from, to);
+}
+
+int linkat(int fromFolder, const char* from, int toFolder, const char* to, int flags)
+{
+    change();
+    FORWARD(linkat, fromFolder, from, toFolder, to, flags);
+}
+
+int unlink(const char* path)
+{
+    change();
+    FORWARD(unlink, path);
+}
+
+int unlinkat(int folder, const char* path, int flags)
+{
+    change();
+    FORWARD(unlinkat, folder, path, flags);
+}
+
+// The mode comes only with the flags that need it.
+#define OPEN_COUNTED(name, ...)                                                                                        \
+    va_list arguments;                                                                                                 \
+    va_start(arguments, flags);                                                                                        \
+    const mode_t mode = modeOf(flags, arguments);                                                                      \
+    va_end(arguments);                                                                                                 \
+    if (creates(flags))                                                                                                \
+        change();                                                                                                      \
+    FORWARD(name, __VA_ARGS__, flags, mode)
+
+int open(const char* path, int flags, ...)
+{
+    OPEN_COUNTED(open, path);
+}
+
+int open64(const char* path, int flags, ...)
+{
+    OPEN_COUNTED(open64, path);
+}
+
+int openat(int folder, const char* path, int flags, ...)
+{
+    OPEN_COUNTED(openat, folder, path);
+}
+
+int openat64(int folder, const char* path, int flags, ...)
+{
+    OPEN_COUNTED(openat64, folder, path);
+}
+
+} // extern "C"

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QtGlobal>
+
+/// Counts the calls of this process that change a file, and can kill it at one of them.
+///
+/// The test program defines the C library's functions that change files (write, rename, fsync, unlink, truncate and
+/// the creating opens, with their variants). An executable's definitions come first in the search for a symbol, so
+/// SQLite, Qt and the program all call these, which count and forward to the library's own. Writes to pipes and
+/// terminals do not count. A test forks, counts or arms the kill in the child, and runs a command there.
+namespace fileChanges {
+
+/// Starts counting from 0. With `killAt`, the process kills itself just before the change of that number.
+void start(qint64 killAt = 0);
+
+/// The changes counted since start(); nothing is counted before it.
+qint64 count();
+
+} // namespace fileChanges
