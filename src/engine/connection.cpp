@@ -2,6 +2,7 @@
 
 #include "engine/base_file.h"
 #include "platform/files.h"
+#include "platform/guard.h"
 #include "platform/text.h"
 
 #include <QFile>
@@ -50,7 +51,10 @@ void Statement::bind(const Value& value)
     int result = SQLITE_OK;
     if (const qint64* number = value.number()) {
         result = sqlite3_bind_int64(m_handle, position, *number);
-    } else if (const QString* text = value.text()) {
+    } else if (const QString* text = value.text(); text && text->isEmpty()) {
+        // Most notes are empty: SQLite need not copy those.
+        result = sqlite3_bind_text64(m_handle, position, "", 0, SQLITE_STATIC, SQLITE_UTF8);
+    } else if (text) {
         const QByteArray utf8 = text->toUtf8();
         result = sqlite3_bind_text64(m_handle, position, utf8.constData(), utf8.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
     } else {
@@ -220,6 +224,31 @@ Error Connection::lastError() const
     default:
         return {Error::Internal, compose("Erreur du moteur de base de données : %1", sqlite3_errmsg(m_handle))};
     }
+}
+
+int Connection::cacheSize()
+{
+    Statement setting = prepare("PRAGMA cache_size");
+    setting.step();
+    return -int(*setting.value(0).number());
+}
+
+void Connection::setCacheSize(int kibibytes)
+{
+    execute("PRAGMA cache_size = " + std::to_string(-kibibytes));
+}
+
+CacheLimit::CacheLimit(Connection& connection, int kibibytes)
+    : m_connection(connection)
+    , m_former(connection.cacheSize())
+{
+    if (kibibytes < m_former)
+        m_connection.setCacheSize(kibibytes);
+}
+
+CacheLimit::~CacheLimit()
+{
+    attempt([&] { m_connection.setCacheSize(m_former); });
 }
 
 } // namespace engine

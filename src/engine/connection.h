@@ -87,6 +87,10 @@ public:
 
     Error lastError() const;
 
+    /// The most memory that the page cache may take, in KiB.
+    int cacheSize();
+    void setCacheSize(int kibibytes);
+
 private:
     void configure();
     Error movedError() const;
@@ -96,6 +100,19 @@ private:
     sqlite3* m_handle = nullptr;
     std::unordered_map<std::string, std::vector<sqlite3_stmt*>> m_idle;
     int m_depth = 0;
+};
+
+/// Holds the page cache of a connection to a smaller size while it lives. For a long run that reads each page about
+/// once: a large cache would only fill, and keep the memory of the whole file.
+class CacheLimit {
+public:
+    CacheLimit(Connection& connection, int kibibytes);
+    ~CacheLimit();
+    Q_DISABLE_COPY_MOVE(CacheLimit)
+
+private:
+    Connection& m_connection;
+    int m_former;
 };
 
 } // namespace engine

@@ -51,19 +51,19 @@ void Field::read(const Statement& statement, int position, void* row) const
     }
     // Our writes are checked: another kind of value, or a number out of range, comes from damage or another program.
     const bool holdsText = definition.holdsText();
-    if (kind != (holdsText ? SQLITE_TEXT : SQLITE_INTEGER)
-        || (!holdsText && !fits(sqlite3_value_int64(stored), definition.type)))
+    const qint64 number = holdsText ? 0 : sqlite3_value_int64(stored);
+    if (kind != (holdsText ? SQLITE_TEXT : SQLITE_INTEGER) || (!holdsText && !fits(number, definition.type)))
         throw statement.damagedValue(definition.name);
 
     switch (storage) {
     case Storage::Bool:
-        memberAt<bool>(row, offset) = sqlite3_value_int(stored) != 0;
+        memberAt<bool>(row, offset) = number != 0;
         break;
     case Storage::Int:
-        memberAt<int>(row, offset) = sqlite3_value_int(stored);
+        memberAt<int>(row, offset) = int(number);
         break;
     case Storage::OptionalInt:
-        memberAt<std::optional<int>>(row, offset) = sqlite3_value_int(stored);
+        memberAt<std::optional<int>>(row, offset) = int(number);
         break;
     case Storage::Text:
         memberAt<QString>(row, offset) = textOf(stored);
@@ -72,7 +72,7 @@ void Field::read(const Statement& statement, int position, void* row) const
         memberAt<std::optional<QString>>(row, offset) = textOf(stored);
         break;
     case Storage::OptionalDateTime:
-        memberAt<std::optional<DateTime>>(row, offset) = DateTime::fromSeconds(sqlite3_value_int64(stored));
+        memberAt<std::optional<DateTime>>(row, offset) = DateTime::fromSeconds(number);
         break;
     }
 }

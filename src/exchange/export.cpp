@@ -26,7 +26,7 @@ public:
         if (std::exchange(m_lastCommune, toText(commune.COMMUNE)) != toText(commune.COMMUNE))
             ++m_counts.Nb_Communes_Listees;
 
-        const Auteur author = Collection_Auteur(m_base, collection);
+        const Auteur& author = Auteur_Collection(collection);
         const auto registers =
             m_base.Table_Registres.walk(IDX_REGISTRE_COLLECTION_NO, collection.NO_COLLECTION).toVector();
         if (registers.empty()) {
@@ -36,8 +36,8 @@ public:
             return;
         }
 
-        const QString head = Champs("Corbelune", "v2", commune.CODE_INSEE, commune.COMMUNE);
-        m_file.writeLine(Ligne_Collection(head, collection, author));
+        const QByteArray head = Champs("Corbelune", "v2", commune.CODE_INSEE, commune.COMMUNE);
+        m_file.writeEncodedLine(Ligne_Collection(head, collection, author));
         for (const Registre& registre : registers)
             Registre_Lignes(head, registre);
         m_written.push_back(collection.NO_COLLECTION);
@@ -54,7 +54,17 @@ public:
     }
 
 private:
-    QString Ligne_Collection(const QString& head, const Collection& collection, const Auteur& author) const
+    /// Collections share a few authors.
+    const Auteur& Auteur_Collection(const Collection& collection)
+    {
+        const int number = collection.NO_AUTEUR.value_or(0);
+        auto known = m_authors.find(number);
+        if (known == m_authors.end())
+            known = m_authors.emplace(number, Collection_Auteur(m_base, collection)).first;
+        return known->second;
+    }
+
+    QByteArray Ligne_Collection(const QByteArray& head, const Collection& collection, const Auteur& author) const
     {
         return Champs(head, "1", collection.COTE, collection.SUBDIVISION, collection.REFERENCE, collection.AN_DEBUT,
                       collection.AN_FIN, collection.NB_VUES, collection.NOTE, collection.DATE_CRE, collection.DATE_MAJ,
@@ -63,18 +73,18 @@ private:
     }
 
     /// One line for each view range, all of which begin alike.
-    void Registre_Lignes(const QString& head, const Registre& registre)
+    void Registre_Lignes(const QByteArray& head, const Registre& registre)
     {
         m_line.resize(0);
         Champs_Ajout(m_line += head, "2", m_registerTypes[registre.NO_TYPE_REGISTRE], registre.AN_DEBUT,
                      registre.AN_FIN, registre.NOTE, registre.DATE_CRE, registre.DATE_MAJ);
         const qsizetype shared = m_line.size();
-        for (const Vue& vue : m_base.Table_Vues.walk(IDX_VUE_REGISTRE_NO, registre.NO_REGISTRE)) {
+        for (const Vue& vue : m_ranges.where(column(&Vue::NO_REGISTRE) == registre.NO_REGISTRE)) {
             m_line.resize(shared);
             Champs_Ajout(m_line, m_actTypes[vue.NO_TYPE_ACTE], vue.NATURE_VUE, vue.AN_DEBUT, vue.AN_FIN,
                          vue.NO_VUE_DEBUT, vue.NO_VUE_FIN, vue.NB_ACTES, vue.NOTE, vue.DATE_CRE, vue.DATE_MAJ,
                          Lien_Export(vue.ADRESSE_VUE));
-            m_file.writeLine(m_line);
+            m_file.writeEncodedLine(m_line);
             ++m_counts.Nb_Vues_Listees;
         }
         ++m_counts.Nb_Registres_Listes;
@@ -86,8 +96,14 @@ private:
     QString m_archivesLink;
     Libelles m_registerTypes{m_base, mCorbelune::Type_Registre_Libelle};
     Libelles m_actTypes{m_base, mCorbelune::Type_Acte_Libelle};
-    QString m_line;
+    /// The columns of the view ranges that their lines hold.
+    const engine::Query<Vue> m_ranges =
+        m_base.Table_Vues.walk(IDX_VUE_REGISTRE_NO)
+            .only(&Vue::NO_TYPE_ACTE, &Vue::NATURE_VUE, &Vue::AN_DEBUT, &Vue::AN_FIN, &Vue::NO_VUE_DEBUT,
+                  &Vue::NO_VUE_FIN, &Vue::NB_ACTES, &Vue::NOTE, &Vue::DATE_CRE, &Vue::DATE_MAJ, &Vue::ADRESSE_VUE);
+    QByteArray m_line;
     QString m_lastCommune;
+    std::map<int, Auteur> m_authors;
     std::vector<int> m_written;
     Compteurs m_counts;
 };
@@ -97,9 +113,12 @@ Compteurs Ecriture(Session& session, const QString& chemin, const Archives& arch
     const Busy busy(session.user);
     const Base& base = session.base();
     Fichier_Echange file(session, chemin, archives);
+    std::optional<Commune> commune; // that of the collection before, which is most often the same
     for (const int number : numbers) {
         const Collection collection = base.Table_Collections.get(number);
-        file.Exportation_Collection_Lignes(collection, base.Table_Communes.get(collection.NO_COMMUNE.value_or(0)));
+        if (!commune || commune->NO_COMMUNE != collection.NO_COMMUNE)
+            commune = base.Table_Communes.get(collection.NO_COMMUNE.value_or(0));
+        file.Exportation_Collection_Lignes(collection, *commune);
     }
     return file.Fermeture();
 }

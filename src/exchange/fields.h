@@ -1,7 +1,10 @@
 #pragma once
 
+#include "platform/ansi.h"
 #include "platform/text.h"
 #include "schema/texts.h"
+
+#include <charconv>
 
 /// The files that bases exchange: one record per line, fields between ";", and no quoting of any kind.
 namespace exchange {
@@ -17,23 +20,46 @@ inline QString Lien_Export(const std::optional<QString>& lien)
     return mCorbelune::Texte_Sans_Retour(toText(lien)).replace(Separateur, Separateur_Lien);
 }
 
-/// Adds one field to a line for each value, whatever characters the value holds.
+/// A separator, then the digits of a number; nothing after the separator for none.
+inline void Nombre_Ajout(QByteArray& ligne, std::optional<qint64> nombre)
+{
+    char field[21] = {Separateur.toLatin1()};
+    const char* end = nombre ? std::to_chars(field + 1, std::end(field), *nombre).ptr : field + 1;
+    ligne.append(field, end - field);
+}
+
+/// Adds a text as Texte_Export leaves it. Its separators and line breaks are one byte each in the code page.
+inline void Texte_Ajout(QByteArray& ligne, QStringView texte)
+{
+    const qsizetype start = ligne.size();
+    ansi::append(ligne, texte);
+    std::replace_if(
+        ligne.begin() + start, ligne.end(), [](char c) { return c == '\r' || c == '\n' || c == ';'; }, ' ');
+}
+
+/// Adds one field to a line for each value, whatever characters the value holds. The line is in the code page of the
+/// files, so that nothing is converted twice.
 template <class... Values>
-void Champs_Ajout(QString& ligne, const Values&... values)
+void Champs_Ajout(QByteArray& ligne, const Values&... values)
 {
     const auto add = [&]<class Value>(const Value& value) {
-        ligne += Separateur;
-        if constexpr (std::convertible_to<Value, std::optional<QString>>)
-            ligne += mCorbelune::Texte_Export(toText(value));
-        else
-            ligne += toText(value);
+        if constexpr (std::convertible_to<Value, std::optional<qint64>>) {
+            Nombre_Ajout(ligne, value);
+        } else if constexpr (std::same_as<Value, std::optional<DateTime>>) {
+            ligne += Separateur.toLatin1();
+            if (value)
+                french::appendDate(ligne, *value);
+        } else {
+            ligne += Separateur.toLatin1();
+            Texte_Ajout(ligne, toText(value));
+        }
     };
     (add(values), ...);
 }
 
 /// A line made of these fields.
 template <class... Values>
-QString Champs(QString ligne, const Values&... values)
+QByteArray Champs(QByteArray ligne, const Values&... values)
 {
     Champs_Ajout(ligne, values...);
     return ligne;

@@ -16,13 +16,14 @@ bool hasUtf8Lead(QStringView line)
     return std::ranges::any_of(line, [](QChar c) { return c == u'Â' || c == u'Ã' || c == u'Å' || c == u'â'; });
 }
 
-/// The two passes over a file's content, which is read once so that what is created is what was verified.
+/// The two passes over a file's content, which is read and decoded once so that what is created is what was verified.
 class Importation {
 public:
-    Importation(Session& session, Rapport_Import& rapport, QByteArrayView contenu, int version)
+    Importation(Session& session, Rapport_Import& rapport, QByteArrayView contenu, QStringView texte, int version)
         : m_session(session)
         , m_report(rapport)
         , m_content(contenu)
+        , m_text(texte)
         , Import_Version(version)
     {
     }
@@ -60,9 +61,9 @@ private:
     template <class Visitor>
     void Parcours(Visitor visit)
     {
-        const bool lastEnded = m_content.endsWith('\n') || m_content.endsWith('\r');
+        const bool lastEnded = m_text.endsWith(u'\n') || m_text.endsWith(u'\r');
         m_report.Import_No_Ligne = 0;
-        ansi::LineReader lines(m_content);
+        ansi::LineReader lines(m_text);
         while (const auto Import_Ligne = lines.next()) {
             ++m_report.Import_No_Ligne;
             const Champs_Import fields = Importation_Analyse_Champs(*Import_Ligne, Import_Version, m_report);
@@ -74,6 +75,7 @@ private:
     Session& m_session;
     Rapport_Import& m_report;
     const QByteArrayView m_content;
+    const QStringView m_text;
     const int Import_Version;
 };
 
@@ -93,12 +95,13 @@ void Rapport_Echec(const Session& session, const QString& chemin, int version, q
 Bilan_Import Importation_Fichier(Session& session, const QString& chemin)
 {
     const QByteArray content = readFile(chemin);
+    const QString text = ansi::decode(content);
     Rapport_Import report(session, chemin);
     Bilan_Import outcome{.rapport = Rapport_Import::Chemin(chemin)};
 
-    if (const auto version = Importation_Version(ansi::LineReader(content).next().value_or(QString()))) {
+    if (const auto version = Importation_Version(ansi::LineReader(text).next().value_or(QStringView()))) {
         const auto failure = attempt([&] {
-            Importation passes(session, report, content, *version);
+            Importation passes(session, report, content, text, *version);
             passes.Controle();
             if (report.Import_Nb_Erreurs == 0)
                 outcome.crees = passes.Creation();

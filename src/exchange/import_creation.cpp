@@ -15,8 +15,15 @@ Creation_Import::Creation_Import(Session& session, Rapport_Import& rapport)
     , m_names(m_base)
     , m_today(session.clock.today())
     , m_addressSize(m_base.Table_Vues.sizeOf(&Vue::ADRESSE_VUE))
+    , Import_No_Collection(m_base.Table_Collections.all().max(&Collection::NO_COLLECTION).value_or(0))
+    , Import_No_Registre(m_base.Table_Registres.all().max(&Registre::NO_REGISTRE).value_or(0))
     , Import_No_Vue(m_base.Table_Vues.all().max(&Vue::NO_VUE).value_or(0))
 {
+}
+
+int Creation_Import::Numero_Suivant(int last, const engine::TableCore& table)
+{
+    return last < std::numeric_limits<int>::max() ? last + 1 : table.nextKey();
 }
 
 void Creation_Import::Ligne(const Champs_Import& champs)
@@ -37,7 +44,7 @@ void Creation_Import::Importation_Creation_Collection(const Champs_Import& line)
         m_names.Cote_Bis(commune, line.Import_Collection_Cote).value_or(toText(line.Import_Collection_Cote));
     const QString cote = Import_Cote_Creation.left(m_base.Table_Collections.sizeOf(&Collection::COTE));
     const QStringView format = line.Import_Collection_Format_No_Vue;
-    Import_No_Collection = m_base.Table_Collections.nextKey();
+    Import_No_Collection = Numero_Suivant(Import_No_Collection, m_base.Table_Collections);
     m_base.Table_Collections.insert({.NO_COLLECTION = Import_No_Collection,
                                      .NO_COMMUNE = commune.NO_COMMUNE,
                                      .SUBDIVISION = toText(line.Import_Collection_Subdivision),
@@ -104,8 +111,7 @@ void Creation_Import::Importation_Ecriture_Registre_Vue(const Champs_Import& lin
         std::ranges::transform(key, Import_Cle_Registre.begin(), &QStringView::toString);
     }
 
-    // Counting spares a query for each line. The engine is left to refuse when no number remains.
-    Import_No_Vue = Import_No_Vue < std::numeric_limits<int>::max() ? Import_No_Vue + 1 : m_base.Table_Vues.nextKey();
+    Import_No_Vue = Numero_Suivant(Import_No_Vue, m_base.Table_Vues);
     const int firstYear = parseInteger(line.Import_Vue_An_Debut).value_or(0);
     m_base.Table_Vues.insert({.NO_VUE = Import_No_Vue,
                               .NO_REGISTRE = Import_No_Registre,
@@ -128,7 +134,7 @@ void Creation_Import::Importation_Ecriture_Registre_Vue(const Champs_Import& lin
 void Creation_Import::Registre_Ecriture(const Champs_Import& line)
 {
     const int firstYear = parseInteger(line.Import_Registre_An_Debut).value();
-    Import_No_Registre = m_base.Table_Registres.nextKey();
+    Import_No_Registre = Numero_Suivant(Import_No_Registre, m_base.Table_Registres);
     m_base.Table_Registres.insert(
         {.NO_REGISTRE = Import_No_Registre,
          .NO_COLLECTION = Import_No_Collection,

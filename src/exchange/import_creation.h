@@ -32,12 +32,16 @@ private:
     const int m_addressSize;
     Compteurs m_counts;
 
-    // What the next register line belongs to.
+    /// The number after `last`, the highest in use. Counting spares a query for each line; the engine is left to
+    /// refuse when no number remains.
+    static int Numero_Suivant(int last, const engine::TableCore& table);
+
+    // What the next register line belongs to. The numbers are the highest in use, which the rows created last hold.
     int Import_No_Auteur = 0;
-    int Import_No_Collection = 0;
-    int Import_No_Registre = 0;
+    int Import_No_Collection;
+    int Import_No_Registre;
     std::array<QString, 3> Import_Cle_Registre; // its type and years, as written
-    int Import_No_Vue; // the highest number in use
+    int Import_No_Vue;
 };
 
 } // namespace exchange

@@ -16,7 +16,7 @@ struct Liste_En_Cours {
     QString aucune;
 };
 
-QString Exportation_En_Cours_Ligne(const Base& base, const Collection& collection)
+QByteArray Exportation_En_Cours_Ligne(const Base& base, const Collection& collection)
 {
     const Commune commune = base.Table_Communes.get(collection.NO_COMMUNE.value_or(0));
     const Auteur author = Collection_Auteur(base, collection);
@@ -37,7 +37,7 @@ void En_Cours_Ecriture(Session& session, const QString& chemin, const std::vecto
     const Base& base = session.base();
     ansi::TextWriter file(chemin);
     for (const int number : numbers)
-        file.writeLine(Exportation_En_Cours_Ligne(base, base.Table_Collections.get(number)));
+        file.writeEncodedLine(Exportation_En_Cours_Ligne(base, base.Table_Collections.get(number)));
     file.commit();
 }
 
@@ -64,7 +64,8 @@ const char* Etat(const Commune& commune)
 QString Auteur_Champs(const Base& base, std::optional<int> noAuteur)
 {
     const Auteur author = base.Table_Auteurs.find(noAuteur).value_or(Auteur{.NOM_AUTEUR = "Nom inconnu"});
-    return Champs({}, author.NOM_AUTEUR.trimmed(), toText(author.MEL_AUTEUR).trimmed());
+    // Back from the code page, in which the line is written.
+    return ansi::decode(Champs({}, author.NOM_AUTEUR.trimmed(), toText(author.MEL_AUTEUR).trimmed()));
 }
 
 Compteurs Liste_Registres_Ecriture(Session& session, const QString& chemin, const Archives& archives)
@@ -76,19 +77,19 @@ Compteurs Liste_Registres_Ecriture(Session& session, const QString& chemin, cons
     Compteurs counts;
 
     ansi::TextWriter file(chemin);
-    file.writeLine(Champs("Source", "Type", "Version", "Archives", "Communes", "Insee", "Etat", "Collections",
-                          "Période", "Type registre", "Période", "Auteur", "Mél"));
+    file.writeEncodedLine(Champs("Source", "Type", "Version", "Archives", "Communes", "Insee", "Etat", "Collections",
+                                 "Période", "Type registre", "Période", "Auteur", "Mél"));
     for (const Commune& commune : base.Table_Communes.walk(IDX_COMMUNE_ARCHIVES_NO, archives.NO_ARCHIVES)) {
         const auto collections = base.Table_Collections.walk(IDX_COLLECTION_COMMUNE_NO, commune.NO_COMMUNE).toVector();
         counts.Nb_Communes_Listees += collections.empty() ? 0 : 1;
         counts.Nb_Collections_Listees += std::ssize(collections);
         for (const Collection& collection : collections) {
-            const QString head = Champs("Corbelune", "Registre", "v0", archives.NOM_COURT, commune.COMMUNE,
-                                        commune.CODE_INSEE, Etat(commune), collection.COTE, Periode(collection));
+            const QByteArray head = Champs("Corbelune", "Registre", "v0", archives.NOM_COURT, commune.COMMUNE,
+                                           commune.CODE_INSEE, Etat(commune), collection.COTE, Periode(collection));
             for (const Registre& registre :
                  base.Table_Registres.walk(IDX_REGISTRE_COLLECTION_NO, collection.NO_COLLECTION)) {
-                file.writeLine(Champs(head, types[registre.NO_TYPE_REGISTRE], Periode(registre))
-                               + authors[registre.NO_AUTEUR]);
+                file.writeEncodedLine(Champs(head, types[registre.NO_TYPE_REGISTRE], Periode(registre))
+                                      + ansi::encode(authors[registre.NO_AUTEUR]));
                 ++counts.Nb_Registres_Listes;
             }
         }

@@ -20,8 +20,11 @@ bool isTicked(const GridRow& row)
 bool addCommune(GridRows& rows, const Base& base, const Commune& commune, Filtres filters)
 {
     bool any = false;
-    for (const Collection& collection : base.Table_Collections.walk(IDX_COLLECTION_COTE)
-                                            .where(column(&Collection::NO_COMMUNE) == commune.NO_COMMUNE)) {
+    const auto collections = base.Table_Collections.walk(IDX_COLLECTION_COTE)
+                                 .where(column(&Collection::NO_COMMUNE) == commune.NO_COMMUNE)
+                                 .only(&Collection::NO_COLLECTION, &Collection::COTE, &Collection::AN_DEBUT,
+                                       &Collection::AN_FIN, &Collection::VALIDATION, &Collection::DATE_EXPORT);
+    for (const Collection& collection : collections) {
         any = true;
         if (passes(filters.validees, collection.VALIDATION)
             && passes(filters.exportees, collection.DATE_EXPORT.has_value())) {

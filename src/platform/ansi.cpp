@@ -28,6 +28,8 @@ std::optional<char> byteOf(char32_t character)
 
 void append(QByteArray& bytes, QStringView text)
 {
+    if (text.isEmpty())
+        return;
     const qsizetype start = bytes.size();
     bytes.resize(start + text.size());
     char* out = bytes.data() + start;
@@ -37,7 +39,8 @@ void append(QByteArray& bytes, QStringView text)
         else if (!c.isLowSurrogate())
             *out++ = byteOf(c.unicode()).value_or('?');
     }
-    bytes.resize(out - bytes.constData());
+    if (out != bytes.constEnd())
+        bytes.resize(out - bytes.constData());
 }
 
 QByteArray encode(QStringView text)
@@ -64,15 +67,21 @@ void TextWriter::writeLine(const QString& line)
     write(m_line += "\r\n");
 }
 
-std::optional<QString> LineReader::next()
+void TextWriter::writeEncodedLine(QByteArrayView line)
+{
+    write(line);
+    write("\r\n");
+}
+
+std::optional<QStringView> LineReader::next()
 {
     if (m_rest.isEmpty())
         return std::nullopt;
-    const auto* end = std::find_if(m_rest.begin(), m_rest.end(), [](char c) { return c == '\r' || c == '\n'; });
-    const QByteArrayView line(m_rest.begin(), end);
+    const auto* end = std::find_if(m_rest.begin(), m_rest.end(), [](QChar c) { return c == u'\r' || c == u'\n'; });
+    const QStringView line(m_rest.begin(), end);
     m_rest = m_rest.sliced(line.size());
-    m_rest = m_rest.sliced(m_rest.startsWith("\r\n") ? 2 : std::min<qsizetype>(m_rest.size(), 1));
-    return decode(line);
+    m_rest = m_rest.sliced(m_rest.startsWith(u"\r\n") ? 2 : std::min<qsizetype>(m_rest.size(), 1));
+    return line;
 }
 
 } // namespace ansi

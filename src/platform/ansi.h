@@ -24,25 +24,27 @@ public:
     using FileWriter::FileWriter;
 
     void writeLine(const QString& line = {});
+    /// A line in the code page already.
+    void writeEncodedLine(QByteArrayView line);
 
 private:
     QByteArray m_line;
 };
 
-/// Gives the lines of a text file's content one by one. They end with CR LF, or a bare LF or CR.
+/// Gives the lines of a text file's content, decoded, one by one. They end with CR LF, or a bare LF or CR.
 class LineReader {
 public:
-    /// The content must outlive the reader.
-    explicit LineReader(QByteArrayView content)
-        : m_rest(content)
+    /// The text must outlive the reader and its lines.
+    explicit LineReader(QStringView text)
+        : m_rest(text)
     {
     }
 
-    std::optional<QString> next();
+    std::optional<QStringView> next();
     bool atEnd() const { return m_rest.isEmpty(); }
 
 private:
-    QByteArrayView m_rest;
+    QStringView m_rest;
 };
 
 } // namespace ansi

@@ -24,9 +24,10 @@ int digitsValue(QStringView text, qsizetype shortest, qsizetype longest)
 /// Removes from `text` what precedes the first separator (all of it when there is none) and returns that.
 QStringView takeUntil(QStringView& text, QChar separator)
 {
-    const qsizetype end = text.indexOf(separator);
-    const QStringView head = end < 0 ? text : text.first(end);
-    text = end < 0 ? QStringView() : text.sliced(end + 1);
+    // Not indexOf(), which is made for long texts: an import reads millions of dates.
+    const auto end = std::find(text.begin(), text.end(), separator);
+    const QStringView head(text.begin(), end);
+    text = end == text.end() ? QStringView() : QStringView(end + 1, text.end());
     return head;
 }
 
@@ -95,17 +96,23 @@ std::optional<DateTime> parseDate(QStringView text)
 
 QString formatDate(DateTime moment)
 {
+    QByteArray text;
+    appendDate(text, moment);
+    return QString::fromLatin1(text);
+}
+
+void appendDate(QByteArray& bytes, DateTime moment)
+{
     // Written digit by digit: an export formats millions of dates.
     int year = 0, month = 0, day = 0;
     moment.date().getDate(&year, &month, &day);
-    const auto digit = [](int value) { return QChar(u'0' + std::abs(value) % 10); };
-    const QChar date[] = {
-        digit(day / 10),   digit(day),       u'/',       digit(month / 10), digit(month), u'/', digit(year / 1000),
+    const auto digit = [](int value) { return char('0' + std::abs(value) % 10); };
+    const char date[] = {
+        digit(day / 10),   digit(day),       '/',        digit(month / 10), digit(month), '/', digit(year / 1000),
         digit(year / 100), digit(year / 10), digit(year)};
-    QString text(date, std::size(date));
+    bytes.append(date, std::size(date));
     if (moment.hasTime())
-        text += moment.time().toString(u" HH:mm:ss");
-    return text;
+        bytes += moment.time().toString(u" HH:mm:ss").toLatin1();
 }
 
 QString formatLongDate(QDate date)

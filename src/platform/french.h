@@ -26,6 +26,8 @@ std::optional<DateTime> parseDate(QStringView text);
 
 /// "13/08/2016", followed by " 08:11:00" unless it is midnight.
 QString formatDate(DateTime moment);
+/// The same, appended to a text of one byte a character.
+void appendDate(QByteArray& bytes, DateTime moment);
 
 /// "samedi 13 août 2016".
 QString formatLongDate(QDate date);

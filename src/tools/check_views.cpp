@@ -126,9 +126,12 @@ void Controle_Vues(Inspection& check)
     const auto& table = check.base.Table_Vues;
     const auto rows = table.all().only(&Vue::NO_VUE, &Vue::NO_REGISTRE, &Vue::NO_TYPE_ACTE, &Vue::NATURE_VUE,
                                        &Vue::AN_DEBUT, &Vue::AN_FIN, &Vue::NO_VUE_DEBUT, &Vue::NO_VUE_FIN);
+    auto registre = registers.end(); // that of the range before, which is most often the same
     check.walk(rows, table.count(), [&](const Vue& vue) {
+        if (registre == registers.end() || registre->first != vue.NO_REGISTRE)
+            registre = registers.find(vue.NO_REGISTRE);
         // A correcting run deletes registers and leaves their ranges behind.
-        if (const auto registre = registers.find(vue.NO_REGISTRE); registre != registers.end())
+        if (registre != registers.end())
             checkRange(check, vue, registre->second);
     });
 

@@ -223,4 +223,17 @@ TEST_F(DatabaseTest, SaysThatABaseRemovedWhileOpenIsNoLongerThere)
     expectGone();
 }
 
+TEST_F(DatabaseTest, ALimitedPageCacheGetsItsSizeBack)
+{
+    Connection& connection = database->connection();
+    const int usual = connection.cacheSize();
+    {
+        const CacheLimit limit(connection, usual / 8);
+        EXPECT_EQ(connection.cacheSize(), usual / 8);
+        const CacheLimit looser(connection, usual * 2);
+        EXPECT_EQ(connection.cacheSize(), usual / 8);
+    }
+    EXPECT_EQ(connection.cacheSize(), usual);
+}
+
 } // namespace

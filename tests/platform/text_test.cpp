@@ -75,10 +75,10 @@ TEST(Ansi, ConvertsEveryByteAndReplacesTheRest)
 
 TEST(Ansi, ReadsAnyLineEnd)
 {
-    ansi::LineReader reader("un\r\n\r\ndeux\ntrois\rquatre");
+    ansi::LineReader reader(u"un\r\n\r\ndeux\ntrois\rquatre");
     QStringList lines;
     while (const auto line = reader.next())
-        lines += *line;
+        lines += line->toString();
     EXPECT_THAT(lines, ElementsAre("un", "", "deux", "trois", "quatre"));
 }
 

@@ -9,6 +9,8 @@
 namespace {
 
 constexpr int RepaintMilliseconds = 80;
+/// Reading the clock takes longer than examining a row.
+constexpr int RowsBetweenClockReadings = 256;
 
 } // namespace
 
@@ -93,8 +95,8 @@ void fControle::Sablier(Etape etape, qint64 nombre)
         ui->gSablier->show();
         break;
     case Pas:
-        ++m_done;
-        repaintIfDue();
+        if (++m_done % RowsBetweenClockReadings == 0)
+            repaintIfDue();
         break;
     case Fin:
         ui->gSablier->hide();
