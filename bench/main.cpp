@@ -53,15 +53,27 @@ public:
     {
     }
 
+    /// The machine's speed drifts over a run: each repeat takes the measure, the small base and the floor in turn, so
+    /// that a slow spell weighs on all three alike, and the best of each counts.
     void report()
     {
-        const Figures large = best("measure", Size::Large);
-        const double small = best("measure", Size::Small).milliseconds;
-        double floor = small;
+        std::vector<std::pair<QString, Size>> phases{{"measure", Size::Large}, {"measure", Size::Small}};
         if (m_case.floor)
-            floor = best("floor", Size::Large).milliseconds;
+            phases.emplace_back("floor", Size::Large);
         else if (m_case.floorSize != Size::Small)
-            floor = best("measure", m_case.floorSize).milliseconds;
+            phases.emplace_back("measure", m_case.floorSize);
+        std::vector<Figures> best(phases.size());
+        for (int repeat = 0; repeat < m_case.repeats; ++repeat) {
+            for (std::size_t phase = 0; phase < phases.size(); ++phase) {
+                const Figures figures = once(phases[phase].first, phases[phase].second);
+                if (repeat == 0 || figures.milliseconds < best[phase].milliseconds)
+                    best[phase].milliseconds = figures.milliseconds;
+                best[phase].peakMegabytes = std::max(best[phase].peakMegabytes, figures.peakMegabytes);
+            }
+        }
+        const Figures& large = best[0];
+        const double small = best[1].milliseconds;
+        const double floor = best.back().milliseconds;
         std::printf("%s\t%.2f\t%.2f\t%.2f\t%.1f\t%.0f\n", qPrintable(m_case.name), large.milliseconds, floor,
                     large.milliseconds / floor, large.milliseconds / small, large.peakMegabytes);
         std::fflush(stdout);
@@ -76,19 +88,12 @@ private:
         return path;
     }
 
-    Figures best(const QString& role, Size size)
+    /// Runs one phase in a child process, on a fresh copy of its base, after the case's preparation for that size.
+    Figures once(const QString& role, Size size)
     {
         const QString kept = m_kept.filePath(toText(int(size)));
         if (QDir().mkdir(kept) && m_case.prepare)
-            once("prepare", size, kept);
-        Figures figures = once(role, size, kept);
-        for (int repeat = 1; repeat < m_case.repeats; ++repeat)
-            figures.milliseconds = std::min(figures.milliseconds, once(role, size, kept).milliseconds);
-        return figures;
-    }
-
-    Figures once(const QString& role, Size size, const QString& kept) const
-    {
+            once("prepare", size);
         const QTemporaryDir scratch(joinPath(m_folder, "run-XXXXXX"));
         copyFile(cachedBase(size), scratch.filePath("Base.mdb"));
         QProcess child;
