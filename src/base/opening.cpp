@@ -38,9 +38,9 @@ Ouverture openFile(Session& session, const QString& chemin)
 {
     // What a kill left lies beside the file itself too, to which a link may lead from another folder.
     const QString folder = QFileInfo(chemin).absolutePath();
-    const QString fileFolder = QFileInfo(QFileInfo(chemin).canonicalFilePath()).absolutePath();
+    const QString file = QFileInfo(chemin).canonicalFilePath(); // empty when there is no such file
     removeStaleWorkFiles(folder);
-    if (fileFolder != folder)
+    if (const QString fileFolder = QFileInfo(file).absolutePath(); !file.isEmpty() && fileFolder != folder)
         removeStaleWorkFiles(fileFolder);
     if (engine::isJetFile(chemin) && !Base_Conversion(chemin, session.Mot_De_Passe(), session.user))
         return Ouverture::Abandonnee;
