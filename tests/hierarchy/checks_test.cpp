@@ -76,6 +76,7 @@ TEST_F(HierarchyChecks, CollectionFields)
         {&S::formatNoVue, "00000000000",
          "tCollectionFormatNoVue: La définition du format du numéro de la vue est trop longue."},
         {&S::dateExport, "31/02/2016", "tCollectionDateExport"},
+        {&S::dateExport, "01/01/0050", "tCollectionDateExport: La date d'exportation est inconnue."},
     };
     for (const auto& [member, text, expected] : cases) {
         S typed = soundCollection();
