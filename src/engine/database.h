@@ -65,6 +65,8 @@ private:
 
     void checkPassword(const QString& password);
     void loadDefinitions();
+    /// Those of its definition and any that another program added.
+    QStringList storedColumns(const QString& table);
     /// A definition names no column that its table lacks, or the first statement on the table would fail.
     void requireColumns(const TableDefinition& definition);
     void alter(const QString& table, const std::function<void(TableDefinition&)>& change);

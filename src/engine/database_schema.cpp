@@ -116,7 +116,7 @@ void Database::dropTable(const QString& name)
 void Database::addColumn(const QString& name, const ColumnDefinition& column)
 {
     alter(name, [&](TableDefinition& table) {
-        requireUnused(column.name, namesOf(table.columns));
+        requireUnused(column.name, storedColumns(table.name));
         m_connection->execute("ALTER TABLE " + quotedName(table.name) + " ADD COLUMN " + columnSql(column));
         table.columns.push_back(column);
     });
