@@ -8,6 +8,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <array>
 
 namespace upgrade {
 namespace {
@@ -62,15 +63,20 @@ bool isAddedByUpgrade(const QString& table, const QString& column)
            });
 }
 
+const auto& ourTables()
+{
+    static const std::array tables = {&General::mapping(),      &Archives::mapping(),   &Commune::mapping(),
+                                      &Avancement::mapping(),   &Collection::mapping(), &Registre::mapping(),
+                                      &Vue::mapping(),          &Auteur::mapping(),     &TypeActe::mapping(),
+                                      &TypeRegistre::mapping(), &Logiciel::mapping()};
+    return tables;
+}
+
 /// The first table or column of today's schema that the base lacks or holds with another type; empty when there is
 /// none. With `earlier`, what the upgrade adds is not asked for.
 QString lack(const engine::Database& database, bool earlier)
 {
-    const std::initializer_list<const engine::Mapping*> tables = {
-        &General::mapping(),    &Archives::mapping(),     &Commune::mapping(), &Avancement::mapping(),
-        &Collection::mapping(), &Registre::mapping(),     &Vue::mapping(),     &Auteur::mapping(),
-        &TypeActe::mapping(),   &TypeRegistre::mapping(), &Logiciel::mapping()};
-    for (const engine::Mapping* table : tables) {
+    for (const engine::Mapping* table : ourTables()) {
         const engine::TableDefinition& ours = table->definition();
         if (!database.hasTable(ours.name)) {
             if (earlier && isAddedByUpgrade(ours.name, {}))
@@ -85,6 +91,30 @@ QString lack(const engine::Database& database, bool earlier)
             // Sizes have grown from version to version; types never changed.
             if (found && found->type != column.type)
                 return compose("Le champ \"%1\" de la table \"%2\" n'a pas le type attendu.", column.name, ours.name);
+        }
+    }
+    return {};
+}
+
+/// The first table or index of today's schema that the base lacks, and so the upgrade creates, whose name another
+/// program gave to an object of its own; empty when there is none.
+QString clash(engine::Database& database)
+{
+    for (const engine::Mapping* table : ourTables()) {
+        const engine::TableDefinition& ours = table->definition();
+        if (!database.hasTable(ours.name)) {
+            if (const QString holder = database.nameHolder(ours); !holder.isEmpty())
+                return compose("La mise à niveau doit créer la table \"%1\", mais la base contient déjà %2.", ours.name,
+                               holder);
+            continue;
+        }
+        for (const engine::IndexDefinition& index : ours.indexes) {
+            if (database.table(ours.name).findIndex(index.name))
+                continue;
+            if (const QString holder = database.nameHolder(ours.name, index); !holder.isEmpty())
+                return compose("La mise à niveau doit créer l'index \"%1\" de la table \"%2\", mais la base contient "
+                               "déjà %3.",
+                               index.name, ours.name, holder);
         }
     }
     return {};
@@ -107,12 +137,15 @@ int versionOf(const Base& base, const QString& chemin)
 
 int Base_Controle_Schema(const Base& base, const QString& chemin)
 {
-    const engine::Database& database = base.database();
+    engine::Database& database = base.database();
     if (const QString lacked = upgrade::lack(database, true); !lacked.isEmpty())
         throw engine::notABaseError(chemin, lacked);
     const int version = upgrade::versionOf(base, chemin);
-    if (version < Version_Base)
+    if (version < Version_Base) {
+        if (const QString clash = upgrade::clash(database); !clash.isEmpty())
+            throw engine::notABaseError(chemin, clash);
         return version;
+    }
 
     const QString lacked = upgrade::lack(database, false);
     if (lacked.isEmpty())

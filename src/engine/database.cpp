@@ -86,13 +86,18 @@ void Database::loadDefinitions()
     }
 }
 
+QStringList Database::storedColumns(const QString& table)
+{
+    QStringList names;
+    for (Statement column = m_connection->prepare("SELECT name FROM pragma_table_info(?)", std::array<Value, 1>{table});
+         column.step();)
+        names += column.value(0).text() ? *column.value(0).text() : QString();
+    return names;
+}
+
 void Database::requireColumns(const TableDefinition& definition)
 {
-    QStringList present;
-    for (Statement column =
-             m_connection->prepare("SELECT name FROM pragma_table_info(?)", std::array<Value, 1>{definition.name});
-         column.step();)
-        present += column.value(0).text() ? *column.value(0).text() : QString();
+    const QStringList present = storedColumns(definition.name);
     for (const ColumnDefinition& column : definition.columns) {
         if (!present.contains(column.name, Qt::CaseInsensitive))
             throw notABaseError(path(), missingColumnError(definition.name, column.name).text());

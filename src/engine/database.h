@@ -49,6 +49,13 @@ public:
     void addIndex(const QString& table, const IndexDefinition& index);
     void dropIndex(const QString& table, const QString& index);
 
+    /// What the file holds under the name of a table that is to be created, or of one of its indexes, whatever program
+    /// made it: "une vue "Avancement"". SQLite gives tables, views and indexes their names from one set, and ignores
+    /// the case of ASCII letters in them. Empty when the names are free.
+    QString nameHolder(const TableDefinition& table);
+    /// The same for an index that is to be added to a table.
+    QString nameHolder(const QString& table, const IndexDefinition& index);
+
     /// Adds a row. Columns that the record does not name hold Null, or No.
     void insert(const QString& table, const Record& record);
 
@@ -65,8 +72,12 @@ private:
 
     void checkPassword(const QString& password);
     void loadDefinitions();
+    /// Those of its definition and any that another program added.
+    QStringList storedColumns(const QString& table);
     /// A definition names no column that its table lacks, or the first statement on the table would fail.
     void requireColumns(const TableDefinition& definition);
+    /// What bears that name in SQLite's own terms, as nameHolder() tells it.
+    QString holderOf(const QString& storedName);
     void alter(const QString& table, const std::function<void(TableDefinition&)>& change);
     void store(const QString& formerName, const std::optional<TableDefinition>& definition);
     void buildIndex(const TableDefinition& table, const IndexDefinition& index);

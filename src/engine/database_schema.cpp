@@ -17,9 +17,9 @@ std::string columnSql(const ColumnDefinition& column)
 }
 
 /// SQLite names indexes across the whole file, we name them within a table.
-std::string storedName(const TableDefinition& table, const IndexDefinition& index)
+QString storedName(const TableDefinition& table, const IndexDefinition& index)
 {
-    return quotedName(table.name + u'.' + index.name);
+    return table.name + u'.' + index.name;
 }
 
 /// SQLite ignores letter case in names, so a new name must differ by more than that.
@@ -49,6 +49,36 @@ bool isRowKey(Connection& connection, const TableDefinition& table, const IndexD
 }
 
 } // namespace
+
+QString Database::holderOf(const QString& storedName)
+{
+    Statement holder = m_connection->prepare("SELECT type, name FROM sqlite_master WHERE type IN ('table', 'view', "
+                                             "'index') AND name = ? COLLATE NOCASE",
+                                             std::array<Value, 1>{storedName});
+    if (!holder.step())
+        return {};
+    const QString kind = holder.value(0).text() ? *holder.value(0).text() : QString();
+    const char* article = kind == u"view" ? "une vue" : kind == u"index" ? "un index" : "une table";
+    return compose("%1 \"%2\"", article, holder.value(1).text() ? *holder.value(1).text() : QString());
+}
+
+QString Database::nameHolder(const TableDefinition& table)
+{
+    QString holder = holderOf(table.name);
+    const ColumnDefinition* key = table.keyColumn();
+    for (auto index = table.indexes.begin(); holder.isEmpty() && index != table.indexes.end(); ++index) {
+        // The key of a new table is that of its rows, and has no name in the file.
+        if (!(index->primary && key && index->columns == QStringList{key->name}))
+            holder = holderOf(storedName(table, *index));
+    }
+    return holder;
+}
+
+QString Database::nameHolder(const QString& name, const IndexDefinition& index)
+{
+    const TableDefinition& definition = table(name);
+    return isRowKey(*m_connection, definition, index) ? QString() : holderOf(storedName(definition, index));
+}
 
 void Database::store(const QString& formerName, const std::optional<TableDefinition>& definition)
 {
@@ -80,12 +110,13 @@ void Database::buildIndex(const TableDefinition& table, const IndexDefinition& i
     for (const QString& name : index.columns)
         columns += (columns.empty() ? "" : ",") + quotedName(table.column(name).name);
     m_connection->execute((index.primary || index.unique ? "CREATE UNIQUE INDEX " : "CREATE INDEX ")
-                          + storedName(table, index) + " ON " + quotedName(table.name) + " (" + columns + ")");
+                          + quotedName(storedName(table, index)) + " ON " + quotedName(table.name) + " (" + columns
+                          + ")");
 }
 
 void Database::removeIndex(const TableDefinition& table, const IndexDefinition& index)
 {
-    m_connection->execute("DROP INDEX IF EXISTS " + storedName(table, index));
+    m_connection->execute("DROP INDEX IF EXISTS " + quotedName(storedName(table, index)));
 }
 
 void Database::createTable(const TableDefinition& definition)
@@ -116,7 +147,7 @@ void Database::dropTable(const QString& name)
 void Database::addColumn(const QString& name, const ColumnDefinition& column)
 {
     alter(name, [&](TableDefinition& table) {
-        requireUnused(column.name, namesOf(table.columns));
+        requireUnused(column.name, storedColumns(table.name));
         m_connection->execute("ALTER TABLE " + quotedName(table.name) + " ADD COLUMN " + columnSql(column));
         table.columns.push_back(column);
     });

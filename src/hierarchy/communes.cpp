@@ -55,8 +55,8 @@ Verdict Commune_Controle(const Base& base, const Commune& commune)
 
     if (commune.CODE_INSEE.isEmpty())
         return Refusal{"Le code INSEE de cette commune est absent.", "tCommuneInsee", title};
-    if (!mCorbelune::Code_Insee_Valide(commune.CODE_INSEE))
-        return Refusal{mCorbelune::Code_Insee_Invalide, "tCommuneInsee", title};
+    if (const char* erreur = mCorbelune::Code_Insee_Erreur(commune.CODE_INSEE))
+        return Refusal{erreur, "tCommuneInsee", title};
     const auto sameCode = table.walk(IDX_COMMUNE_CODE_INSSE, commune.CODE_INSEE);
     if (const auto other = sameCode.first();
         other && !sameCode.where(column(&Commune::NO_COMMUNE) == commune.NO_COMMUNE).exists())

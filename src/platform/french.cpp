@@ -91,7 +91,10 @@ std::optional<DateTime> parseDate(QStringView text)
     const QTime time = text.isEmpty() ? QTime(0, 0) : parseTime(text.trimmed());
     if (year < 0 || !date.isValid() || !time.isValid())
         return std::nullopt;
-    return DateTime(date, time);
+    const DateTime moment(date, time);
+    if (!DateTime::isStorable(moment.toSeconds()))
+        return std::nullopt;
+    return moment;
 }
 
 QString formatDate(DateTime moment)

@@ -21,7 +21,8 @@ QString formatNumber(double value);
 /// "1 234 567": a count, with a blank between its groups of three digits.
 QString formatCount(qint64 count);
 
-/// Reads d/M/yyyy, optionally followed by H:mm or H:mm:ss.
+/// Reads d/M/yyyy, optionally followed by H:mm or H:mm:ss. A moment that a base cannot hold, before the year 100, is
+/// no date: whatever reads one may store it.
 std::optional<DateTime> parseDate(QStringView text);
 
 /// "13/08/2016", followed by " 08:11:00" unless it is midnight.

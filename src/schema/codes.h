@@ -10,9 +10,11 @@ bool Code_Departement_Valide(const QString& code);
 /// Five characters: digits, but for the 2A or 2B that opens a Corsican code.
 bool Code_Insee_Valide(const QString& code);
 
-/// What the user is told of a code that the checks above refuse.
+/// What the user is told of a code that the check above refuses: what is wrong with it. Null for a valid code.
+const char* Code_Insee_Erreur(const QString& code);
+
+/// What the user is told of a code that Code_Departement_Valide refuses.
 inline constexpr char Code_Departement_Invalide[] =
     "Le code du département doit comporter deux ou trois chiffres, ou être 2A ou 2B.";
-inline constexpr char Code_Insee_Invalide[] = "Le code INSEE doit comporter cinq caractères, comme 63146 ou 2A004.";
 
 } // namespace mCorbelune

@@ -21,11 +21,9 @@ protected:
         };
     }
 
-    Make oldBase()
+    Make oldBase(OldSchema schema = OldSchema::Earliest)
     {
-        return [this](const QString& chemin) {
-            return createOldBase(chemin, session.Mot_De_Passe(), OldSchema::Earliest);
-        };
+        return [this, schema](const QString& chemin) { return createOldBase(chemin, session.Mot_De_Passe(), schema); };
     }
 
     /// Makes a base, damages it and closes it.
@@ -74,6 +72,20 @@ TEST_F(Opening, ABaseThatLacksWhatItsVersionMustHaveIsRefusedUntouched)
          damaged + "Le champ \"DEPARTEMENT\" n'existe pas dans la table \"Archives\"."},
         {"a later version that lacks a column", newBase(31), [](auto& d) { d.dropColumn("Vues", "ADRESSE_VUE"); },
          newer + "Le champ \"ADRESSE_VUE\" n'existe pas dans la table \"Vues\"."},
+        // Another program put there what the upgrade is to create.
+        {"a view named as a table to come", oldBase(), [](auto& d) { set(d, "CREATE VIEW Logiciel AS SELECT 1"); },
+         damaged
+             + "La mise à niveau doit créer la table \"Logiciel\", mais la base contient déjà une vue \"Logiciel\"."},
+        {"a table named so in other capitals", oldBase(OldSchema::Middle),
+         [](auto& d) { set(d, "CREATE TABLE avancement (x)"); },
+         damaged
+             + "La mise à niveau doit créer la table \"Avancement\", mais la base contient déjà une table "
+               "\"avancement\"."},
+        {"an index named as one to come", oldBase(OldSchema::Middle),
+         [](auto& d) { set(d, "CREATE INDEX \"auteurs.idx_auteur_nom\" ON Archives (CODE)"); },
+         damaged
+             + "La mise à niveau doit créer l'index \"IDX_AUTEUR_NOM\" de la table \"Auteurs\", mais la base "
+               "contient déjà un index \"auteurs.idx_auteur_nom\"."},
     };
     for (const auto& [what, maker, damage, message] : cases) {
         SCOPED_TRACE(what);

@@ -184,6 +184,8 @@ TEST_F(Upgrade, AFailureChangesNothingAndShowsNothing)
              old->database().addColumn("Collections", {"Date_Export", engine::ColumnType::Date});
          },
          Error::AlreadyExists},
+        {[&] { old->database().connection().execute("ALTER TABLE Collections ADD COLUMN date_export"); },
+         Error::AlreadyExists}, // by another program
     };
     for (const auto& [fault, error] : faults) {
         createOld(OldSchema::Earliest);

@@ -46,9 +46,19 @@ TEST_F(HierarchyChecks, Archives)
 
 TEST_F(HierarchyChecks, Commune)
 {
-    for (const auto& [code, passes] :
-         {std::pair{"2A004", true}, {"01001", true}, {"63146", false}, {"6314", false}, {"", false}})
-        EXPECT_EQ(!Commune_Controle(base(), {.COMMUNE = "Autre", .CODE_INSEE = code}), passes) << code;
+    const std::pair<const char*, const char*> cases[] = {
+        {"2A004", "passes"},
+        {"01001", "passes"},
+        {"63146", "tCommuneInsee: Le code INSEE 63146 est déjà celui de la commune"},
+        {"", "tCommuneInsee: Le code INSEE de cette commune est absent."},
+        {"6314", "tCommuneInsee: Le code INSEE doit comporter cinq caractères, comme 63146 ou 2A004."},
+        {"2C001", "tCommuneInsee: Le code INSEE doit commencer par deux chiffres, ou par 2A ou 2B en Corse."},
+        {"A2001", "tCommuneInsee: Le code INSEE doit commencer par"},
+        {"02 01", "tCommuneInsee: Le code INSEE doit finir par trois chiffres, comme 63146 ou 2A004."},
+        {"2A0B4", "tCommuneInsee: Le code INSEE doit finir par"},
+    };
+    for (const auto& [code, expected] : cases)
+        EXPECT_THAT(outcome(Commune_Controle(base(), {.COMMUNE = "Autre", .CODE_INSEE = code})), StartsWith(expected));
     EXPECT_EQ(outcome(Commune_Controle(base(), base().Table_Communes.get(1))), "passes");
     EXPECT_THAT(outcome(Commune_Controle(base(), {.CODE_INSEE = "01001"})), StartsWith("tCommuneNom"));
 }
@@ -76,6 +86,7 @@ TEST_F(HierarchyChecks, CollectionFields)
         {&S::formatNoVue, "00000000000",
          "tCollectionFormatNoVue: La définition du format du numéro de la vue est trop longue."},
         {&S::dateExport, "31/02/2016", "tCollectionDateExport"},
+        {&S::dateExport, "01/01/0050", "tCollectionDateExport: La date d'exportation est inconnue."},
     };
     for (const auto& [member, text, expected] : cases) {
         S typed = soundCollection();

@@ -173,12 +173,17 @@ TEST_F(OpenBase, OptionsApplyAtOnceAndAllIsKeptForTheNextRun)
         options.get<QTabWidget>("tsOptions").setCurrentIndex(1);
         options.type("tFichiers_Connus", "4");
         options.type("tPasAnnee", "5");
+        options.type("tCommune", "02 01");
         options.get<QTabWidget>("tsOptions").setCurrentIndex(2);
         options.click("ckArchiveListe");
         user.expectMessage("compris entre 0 et 3");
         options.click("bOk");
         EXPECT_EQ(options.focus(), "tFichiers_Connus");
         options.typeKeys("2");
+        user.expectMessage("Le code INSEE doit finir par trois chiffres, comme 63146 ou 2A004.");
+        options.click("bOk");
+        EXPECT_EQ(options.focus(), "tCommune");
+        options.type("tCommune", "");
         options.click("bOk");
     });
     EXPECT_EQ(main.entries("gArchiveListe").size(), 1);

@@ -83,8 +83,9 @@ Verdict fOptions::Lecture(Options& options) const
     options.Option_Commune = ui->tCommune->text().toUpper();
     if (!options.Option_Archives.isEmpty() && !mCorbelune::Code_Departement_Valide(options.Option_Archives))
         return refusalOn(*ui->tArchives, mCorbelune::Code_Departement_Invalide);
-    if (!options.Option_Commune.isEmpty() && !mCorbelune::Code_Insee_Valide(options.Option_Commune))
-        return refusalOn(*ui->tCommune, mCorbelune::Code_Insee_Invalide);
+    if (const char* erreur = mCorbelune::Code_Insee_Erreur(options.Option_Commune);
+        erreur && !options.Option_Commune.isEmpty())
+        return refusalOn(*ui->tCommune, erreur);
     return std::nullopt;
 }
 
