@@ -288,16 +288,12 @@ TEST_F(EveryWindow, FitsAScreenOf1366By768)
         const QWidget& shown = dialog.window();
         const bool takesItsScreen = shown.isMaximized() || shown.windowFlags().testFlag(Qt::WindowMaximizeButtonHint);
         const QSize least = shown.minimumSizeHint();
-        if (takesItsScreen) {
-            EXPECT_EQ(least.boundedTo(screen), least)
-                << control << " opens " << nameOf(&shown) << ", which may be maximised but needs at least "
-                << sizeText(least) << ", more than the " << sizeText(screen) << " below the title bar";
-        } else {
-            const QSize size = least.expandedTo(shown.size());
-            EXPECT_EQ(size.boundedTo(screen), size)
-                << control << " opens " << nameOf(&shown) << ", " << sizeText(shown.size()) << " and at least "
-                << sizeText(least) << ", more than the " << sizeText(screen) << " below the title bar";
-        }
+        const QString what = takesItsScreen ? compose("at least %1 once it is no longer maximised", sizeText(least))
+                                            : compose("%1, and at least %2", sizeText(shown.size()), sizeText(least));
+        const QSize size = takesItsScreen ? least : least.expandedTo(shown.size());
+        EXPECT_TRUE(size.boundedTo(screen) == size)
+            << control << " opens " << nameOf(&shown) << " of " << what << ": more than the " << sizeText(screen)
+            << " that a screen of 1366 x 768 leaves below the title bar";
     });
 }
 
