@@ -4,8 +4,11 @@
 #include "platform/text.h"
 #include "reports/ReportTest.h"
 #include "reports/printing.h"
+#include "schema/labels.h"
 
 #include <QRectF>
+
+#include <random>
 
 namespace reports {
 namespace {
@@ -39,58 +42,162 @@ QStringList faultsOf(const Page& page)
     return faults;
 }
 
-class Layout : public ReportTest {
-protected:
-    /// Every third text fills its column of the base, with wide letters first.
-    static QString name(const QString& usual, int rank, int size)
+using engine::ColumnDefinition;
+using engine::ColumnType;
+using engine::TableDefinition;
+using engine::Value;
+
+/// Every third text fills its column of the base, with wide letters first.
+QString name(const QString& usual, int rank, int size)
+{
+    return rank % 3 ? usual : (usual + " MMWW " + QString("fil illisible ").repeated(size)).left(size);
+}
+
+/// Fills every table of a new base that has a key, from the definition that its declaration gave it, so that a report
+/// finds rows whichever table it reads. A table is filled after those that it names, and its rows name theirs: the
+/// first `Crowd` rows name the first row of each, enough for several pages of one commune or one collection, and the
+/// others name each row in turn, so that a list of the whole base runs long whatever it keeps of it.
+class Filling {
+public:
+    static constexpr int Crowd = 100; ///< more lines than a page holds
+
+    Filling(engine::Database& database, QDate today)
+        : m_database(database)
+        , m_today(today)
     {
-        return rank % 3 ? usual : (usual + " MMWW " + QString("fil illisible ").repeated(size)).left(size);
+        for (const QString& table : database.tableNames()) {
+            if (const ColumnDefinition* key = database.table(table).keyColumn())
+                m_tableOfKey[key->name] = table;
+        }
     }
 
     void fill()
     {
-        times(60, [&](int rank) {
-            add(Auteur{0, name(compose("Noël %1", rank), rank, 35), name("noel@courriel.example", rank, 50),
-                       name("Relevés\r\nde 1700", rank, 900), name("Cercle du Livradois", rank, 50)});
-            add(TypeActe{.TYPE_ACTE = name(compose("Acte %1", rank), rank, 35), .NO_TABLE = 18});
-            base().Table_Types_Registres.insert({20 + rank, name(compose("Registre %1", rank), rank, 35)});
-        });
-        times(12, [&](int rank) {
-            add(Archives{.NOM_COURT = name("AD du Puy-de-Dôme", rank, 35),
-                         .DEPARTEMENT = name("Puy-de-Dôme", rank, 40),
-                         .CODE = toText(40 - rank),
-                         .LIEN_ARCHIVE = rank % 2 ? "" : name("https://archives.example/visu", rank, 300)});
-        });
-        times(120, [&](int rank) {
-            const int no = add(Commune{.NO_ARCHIVES = 1 + rank / 10,
-                                       .COMMUNE = name("Égliseneuve-près-Billom", rank, 40),
-                                       .AVANCEMENT = rank % 3});
-            times(2, [&](int other) { add(Avancement{.NO_PERSONNE = 1 + (rank + other) % 60, .NO_COMMUNE = no}); });
-            times(no == 1 ? 60 : 2, [&](int) { addCollection(no); });
-        });
+        QStringList pending;
+        for (const auto& [key, table] : m_tableOfKey)
+            pending += table;
+        while (!pending.isEmpty()) {
+            const auto ready = std::ranges::find_if(pending, [&](const QString& table) {
+                return std::ranges::none_of(linksOf(table), [&](const auto& link) {
+                    return link.second != table && pending.contains(link.second);
+                });
+            });
+            if (ready == pending.end())
+                throw std::logic_error("These tables name each other: " + pending.join(", ").toStdString());
+            fill(*ready);
+            pending.erase(ready);
+        }
     }
 
-    void addCollection(int commune)
+private:
+    /// The columns of a table that name a row of another, with that table: those that bear the name of its key, and
+    /// a few that do not.
+    std::map<QString, QString> linksOf(const QString& table) const
     {
-        const int rank = base().Table_Collections.nextKey() - 1;
-        const int no = add(Collection{.NO_COMMUNE = commune,
-                                      .SUBDIVISION = name("Sacré-Cœur", rank, 30),
-                                      .COTE = name(compose("3E 146-%1", rank), rank, 25),
-                                      .NB_VUES = 2665 / (1 + rank),
-                                      .VALIDATION = rank % 2 == 1,
-                                      .ACCES_VUE = rank % 3 > 0,
-                                      .PUBLI_VUES = rank % 5 > 0,
-                                      .NOTE = name("", rank, 700),
-                                      .LIEN_ARCHIVE = name("/ark/[NO_VUE]", rank, 400),
-                                      .DATE_EXPORT = rank % 4 ? std::nullopt : std::optional<DateTime>(today),
-                                      .NO_AUTEUR = 1 + rank % 50});
-        times(no == 1 ? 20 : rank % 3, [&](int place) {
-            const int registre = add(Registre{0, no, 1 + place % 11, 1700 + place, 1710 + place, name("", place, 400)});
-            times(no == 1 ? 5 : place, [&](int range) {
-                add(Vue{0, registre, 1 + (place + range) % 9, "A", 1700 + range, 1701 + range, 1 + 90 * place + range,
-                        1800, range * 417, "", name("", range + 1, 300)});
-            });
-        });
+        static const std::map<QString, QString> otherLinks{
+            {column(&Avancement::NO_PERSONNE).name(), Auteur::mapping().definition().name},
+            {column(&Vue::NO_ADMIN).name(), Auteur::mapping().definition().name},
+            {column(&TypeActe::NO_TABLE).name(), TypeActe::mapping().definition().name}};
+        const TableDefinition& definition = m_database.table(table);
+        std::map<QString, QString> links;
+        for (const ColumnDefinition& column : definition.columns) {
+            if (&column == definition.keyColumn())
+                continue;
+            if (const auto owner = m_tableOfKey.find(column.name); owner != m_tableOfKey.end())
+                links[column.name] = owner->second;
+            else if (const auto other = otherLinks.find(column.name); other != otherLinks.end())
+                links[column.name] = other->second;
+        }
+        return links;
+    }
+
+    std::vector<int> keysOf(const QString& table) const
+    {
+        const engine::Column key(table, m_database.table(table).keyColumn()->name);
+        std::vector<int> keys;
+        for (const int found : engine::Selection(m_database, table).countBy(key).keys())
+            keys.push_back(found);
+        std::ranges::sort(keys);
+        return keys;
+    }
+
+    void fill(const QString& table)
+    {
+        const TableDefinition& definition = m_database.table(table);
+        std::map<QString, std::vector<int>> named; // the keys of the tables that it names
+        std::size_t count = Crowd;
+        for (const auto& [column, other] : linksOf(table)) {
+            named[column] = keysOf(other);
+            if (other != table)
+                count = std::max(count, Crowd + named[column].size());
+        }
+        const int first =
+            engine::Selection(m_database, table).max(engine::Column(table, definition.keyColumn()->name)).value_or(0)
+            + 1;
+        for (std::size_t rank = 0; rank < count; ++rank) {
+            engine::Record row;
+            for (const ColumnDefinition& column : definition.columns) {
+                if (&column == definition.keyColumn()) {
+                    row[column.name] = first + int(rank);
+                } else if (const auto keys = named.find(column.name); keys != named.end()) {
+                    const std::vector<int>& among = keys->second;
+                    row[column.name] = among[rank < Crowd ? 0 : (rank - Crowd) % among.size()];
+                } else {
+                    row[column.name] = valueOf(column, first + int(rank), row);
+                }
+            }
+            m_database.insert(table, row);
+        }
+    }
+
+    /// A value that the column accepts and that reads as its name says.
+    Value valueOf(const ColumnDefinition& definition, int number, const engine::Record& row)
+    {
+        const QString& named = definition.name;
+        switch (definition.type) {
+        case ColumnType::YesNo:
+            return pick(2) == 1;
+        case ColumnType::Date:
+            return pick(4) == 0 ? Value() : Value(m_today);
+        case ColumnType::Integer:
+        case ColumnType::Long:
+            // The end of a span follows its start; years start with AN_.
+            if (const Value start = row.value(named.chopped(3) + "DEBUT"); start.number() && named.endsWith("_FIN"))
+                return *start.number() + pick(12);
+            if (named.startsWith("AN_"))
+                return 1600 + pick(250);
+            if (named == column(&Commune::AVANCEMENT).name())
+                return pick(Avancement_Termine + 1);
+            return 1 + pick(3000);
+        case ColumnType::Text:
+        case ColumnType::Memo:
+            break;
+        }
+        if (definition.allowsEmpty && pick(4) == 0)
+            return "";
+        if (named.startsWith("NATURE"))
+            return mCorbelune::Natures_Vue.at(pick(mCorbelune::Natures_Vue.size())).code.toString();
+        if (definition.type == ColumnType::Text && definition.size <= 5) // a code
+            return zeroPadded(number, definition.size).right(definition.size);
+        QString usual = compose("%1 %2", named.at(0) + named.mid(1).toLower().replace('_', ' '), number);
+        if (definition.type == ColumnType::Memo)
+            return name(usual + "\r\nsur deux lignes", number, 400);
+        return name(usual, number, definition.size).left(definition.size);
+    }
+
+    int pick(std::size_t among) { return int(m_random() % among); }
+
+    engine::Database& m_database;
+    const QDate m_today;
+    std::map<QString, QString> m_tableOfKey; ///< the tables that have a key, by the name of their key
+    std::minstd_rand m_random;
+};
+
+class Layout : public ReportTest {
+protected:
+    void fill()
+    {
+        base().transaction([&] { Filling(base().database(), today).fill(); });
     }
 
     static Demande request(const QString& code)
@@ -110,12 +217,13 @@ TEST_F(Layout, NothingOverlapsOrLeavesItsColumnOrThePaper)
     std::vector<Demande> requests;
     for (const QString& code : Etats_Codes())
         requests.push_back(request(code));
-    requests.push_back({.code = "CommuneRegistres", .No_Commune = 1, .No_Type = 6});
+    requests.push_back({.code = "CommuneRegistres", .No_Commune = 1, .No_Type = 1});
 
     const QString pictures = qEnvironmentVariable("CORBELUNE_PICTURES");
     for (const Demande& demande : requests) {
         const Pages pages = draw(demande);
-        EXPECT_GT(pages.size(), 1) << demande.code << " takes one page: fill() lacks its rows";
+        EXPECT_GT(pages.size(), 1) << demande.code
+                                   << " takes one page, although fill() gives every table rows enough for several";
         for (const Page& page : pages)
             EXPECT_THAT(faultsOf(page), testing::IsEmpty()) << demande.code;
         if (!pictures.isEmpty()) {

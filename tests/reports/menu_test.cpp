@@ -22,7 +22,7 @@ using ReportMenus = ExampleWindowTest;
 
 /// Every entry of the Etats menu and of the Imprimer buttons, whatever it is, shows a report of the catalogue as that
 /// report draws it, and every report of the catalogue has its entry.
-TEST_F(ReportMenus, EachEntryShowsItsReport)
+TEST_F(ReportMenus, EachEntryShowsItsReportAndEveryReportHasAnEntry)
 {
     // The title that the caption of an entry leads one to expect, where it tells the report from its neighbours.
     const std::map<QString, QString> titles{

@@ -51,6 +51,63 @@ TEST_F(HelpTest, NamesOnlyMenuEntriesThatExist)
     EXPECT_GT(cited, 0);
 }
 
+/// A caption as the guide quotes it: without the letter that Alt gives, nor the dots that promise a window.
+QString plain(QString caption)
+{
+    caption.remove('&');
+    while (caption.endsWith('.'))
+        caption.chop(1);
+    return caption.trimmed();
+}
+
+/// Each entry of the menu that runs a command, with the captions of the menus above it and its own.
+void listEntries(const QWidget& menu, const QStringList& above,
+                 std::vector<std::pair<const QAction*, QStringList>>& entries)
+{
+    for (const QAction* entry : menu.actions()) {
+        const QStringList path = above + QStringList(plain(entry->text()));
+        if (entry->menu())
+            listEntries(*entry->menu(), path, entries);
+        else if (!entry->isSeparator())
+            entries.emplace_back(entry, path);
+    }
+}
+
+TEST_F(HelpTest, NamesEveryEntryThatOpensAWindowOrAReport)
+{
+    // Beside those that open no window of their own, the entries that need no words.
+    const std::map<QString, const char*> needNoWords{{"mAideGuide", "opens the guide itself"}};
+
+    // The guide quotes the caption of an entry, or of a submenu above it, alone or after the menus above it:
+    // "Liste des auteurs...", menu "Outils - Options...". A menu of the menu bar alone names nothing.
+    std::vector<QStringList> quoted;
+    for (const auto& match : QRegularExpression("\"([^\"\n]+)\"").globalMatch(guide())) {
+        QStringList captions = match.captured(1).split(" - ");
+        for (QString& caption : captions)
+            caption = plain(caption);
+        quoted.push_back(captions);
+    }
+    // The popup menu of the Imprimer button only repeats lists of the Etats menu.
+    std::vector<std::pair<const QAction*, QStringList>> entries;
+    listEntries(*window.menuBar(), {}, entries);
+    QStringList unnamed;
+    for (const auto& [entry, path] : entries) {
+        if (opensNoWindow(*entry) || needNoWords.contains(entry->objectName()))
+            continue;
+        const bool named = std::ranges::any_of(quoted, [&](const QStringList& captions) {
+            for (qsizetype start = 0; start + captions.size() <= path.size(); ++start) {
+                if (start + captions.size() > 1 && path.mid(start, captions.size()) == captions)
+                    return true;
+            }
+            return false;
+        });
+        if (!named)
+            unnamed += compose("%1 (%2)", entry->objectName(), path.join(" - "));
+    }
+    EXPECT_THAT(unnamed, testing::IsEmpty())
+        << "The guide, search/ui/aide.txt, quotes the caption of neither these entries nor a submenu above them";
+}
+
 TEST_F(HelpTest, F1OpensItFromTheMainWindowAndFromEveryDialogOverIt)
 {
     openInWindow(true);

@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QRadioButton>
-#include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -82,6 +81,35 @@ bool sharesAStop(const QWidget* control, const QList<QWidget*>& reached)
            });
 }
 
+QStringList namesOf(const QList<QWidget*>& controls)
+{
+    QStringList names;
+    for (const QWidget* control : controls)
+        names += nameOf(control);
+    return names;
+}
+
+/// The controls row by row from the top, each row from the left. A row takes in the controls whose middle is level
+/// with the highest control left, so that a tall list comes before the fields beside it.
+QList<QWidget*> readingOrder(QList<QWidget*> controls, const std::function<QRect(const QWidget*)>& place)
+{
+    std::ranges::sort(controls, {}, [&](const QWidget* control) { return place(control).top(); });
+    QList<QWidget*> order;
+    while (!controls.isEmpty()) {
+        const int bottom = place(controls.front()).bottom();
+        QList<QWidget*> row;
+        controls.removeIf([&](QWidget* control) {
+            const bool level = place(control).center().y() <= bottom;
+            if (level)
+                row += control;
+            return level;
+        });
+        std::ranges::stable_sort(row, {}, [&](const QWidget* control) { return place(control).left(); });
+        order += row;
+    }
+    return order;
+}
+
 /// Whether `next` may follow `control` when the window is read top to bottom, left to right: below it, or on its
 /// right, or at the top of a column further right.
 bool readsAfter(const QRect& control, const QRect& next)
@@ -129,8 +157,12 @@ void expectTabOrder(const Driver& driver, const QString& which, const QStringLis
     for (qsizetype index = 1; index < reached.size(); ++index) {
         if (aids.contains(reached[index]->objectName()))
             continue;
-        EXPECT_TRUE(readsAfter(place(reached[index - 1]), place(reached[index])))
-            << nameOf(reached[index]) << " comes after " << nameOf(reached[index - 1]);
+        if (!readsAfter(place(reached[index - 1]), place(reached[index]))) {
+            ADD_FAILURE() << nameOf(reached[index]) << " comes after " << nameOf(reached[index - 1]) << ".\nTab walks "
+                          << namesOf(reached).join(", ") << ".\nRead row by row, from the top and from the left: "
+                          << namesOf(readingOrder(reached, place)).join(", ");
+            return;
+        }
     }
 }
 
@@ -185,94 +217,118 @@ QStringList family(const QString& name, int last)
     return names;
 }
 
-/// The name of the family of a control: its own name without the index of its member.
-QString familyOf(const QString& name)
+/// What is looked at in every window that a menu entry opens.
+class EveryWindow : public Look {
+protected:
+    EveryWindow()
+    {
+        // Enough for every move and export, and every aid of the Vues tab.
+        add(Registre{.NO_COLLECTION = 1, .NO_TYPE_REGISTRE = 4, .AN_DEBUT = 1690, .AN_FIN = 1690, .NO_AUTEUR = 2});
+        add(Commune{.NO_ARCHIVES = 4, .COMMUNE = "Billom", .CODE_INSEE = "63040"});
+        add(Collection{.NO_COMMUNE = 2, .COTE = "B", .VALIDATION = true, .NO_AUTEUR = 2, .NO_ADMIN = 0});
+        goTo(Niveau::Vue, 1);
+        showEveryAid();
+    }
+
+    /// Shows each tab of the main window in turn, from the tab strip; `look` gets its number and its name.
+    void forEachTab(const std::function<void(int tab, const QString& name)>& look)
+    {
+        for (int tab = 1; tab <= Nb_Onglets; ++tab) {
+            showTab(Niveau(tab));
+            main.get<QWidget>("tsOnglet").setFocus();
+            look(tab, compose("fCorbelune_%1", tab));
+        }
+    }
+
+    /// Opens in turn the window of each entry of the menus and the popup menus, save those that open none of their
+    /// own, then the calendar, whose closing empties its year; `look` gets the window and what opened it.
+    void forEachWindow(const std::function<void(Driver& dialog, const QString& control)>& look)
+    {
+        QList<QAction*> entries = commandsOf(*window.menuBar());
+        for (const QMenu* popup : window.findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
+            entries += commandsOf(*popup);
+        QStringList controls;
+        for (const QAction* entry : entries) {
+            if (!opensNoWindow(*entry))
+                controls += entry->objectName();
+        }
+        controls += "bVueAnRevolution_0";
+        user.answerEveryInput("Pour quel département", "01");
+        showTab(Niveau::Vue);
+        for (const QString& control : controls) {
+            SCOPED_TRACE(control.toStdString());
+            main.inDialog(control, [&](Driver& dialog) { look(dialog, control); });
+        }
+    }
+
+    /// Shows each page of a window that has pages; `look` gets the names of the entry, the window and the page.
+    static void forEachPage(const Driver& dialog, const QString& control,
+                            const std::function<void(const QString&)>& look)
+    {
+        auto* pages = dialog.window().findChild<QTabWidget*>();
+        for (int page = 0; page < (pages ? pages->count() : 1); ++page) {
+            if (pages)
+                pages->setCurrentIndex(page);
+            look(compose("%1 (%2) %3", control, nameOf(&dialog.window()), page));
+        }
+    }
+};
+
+QString sizeText(QSize size)
 {
-    static const QRegularExpression index("_\\d+$");
-    return QString(name).remove(index);
+    return compose("%1 x %2", size.width(), size.height());
 }
 
-TEST_F(Look, TabWalksEveryWindowInTheOrderOfReading)
+TEST_F(EveryWindow, FitsAScreenOf1366By768)
 {
-    // Enough for every move and export, and every aid of the Vues tab.
-    add(Registre{.NO_COLLECTION = 1, .NO_TYPE_REGISTRE = 4, .AN_DEBUT = 1690, .AN_FIN = 1690, .NO_AUTEUR = 2});
-    add(Commune{.NO_ARCHIVES = 4, .COMMUNE = "Billom", .CODE_INSEE = "63040"});
-    add(Collection{.NO_COMMUNE = 2, .COTE = "B", .VALIDATION = true, .NO_AUTEUR = 2, .NO_ADMIN = 0});
-    goTo(Niveau::Vue, 1);
-    showEveryAid();
+    // Below the title bar. A window that may be maximised takes the room of the screen it has: only its least size
+    // must fit.
+    const QSize screen(1366, 728);
+    forEachWindow([&](const Driver& dialog, const QString& control) {
+        const QWidget& shown = dialog.window();
+        const bool takesItsScreen = shown.isMaximized() || shown.windowFlags().testFlag(Qt::WindowMaximizeButtonHint);
+        const QSize least = shown.minimumSizeHint();
+        const QString what = takesItsScreen ? compose("at least %1 once it is no longer maximised", sizeText(least))
+                                            : compose("%1, and at least %2", sizeText(shown.size()), sizeText(least));
+        const QSize size = takesItsScreen ? least : least.expandedTo(shown.size());
+        EXPECT_TRUE(size.boundedTo(screen) == size)
+            << control << " opens " << nameOf(&shown) << " of " << what << ": more than the " << sizeText(screen)
+            << " that a screen of 1366 x 768 leaves below the title bar";
+    });
+}
+
+TEST_F(EveryWindow, TabWalksItInTheOrderOfReading)
+{
     // After a tab's own buttons come the commands that the main window adds, then the aids.
     const QStringList aids[] = {
         {"bExporter_0", "bArchiveSite"}, {"bExporter_1"}, {"bExporter_2"}, {}, family("obNatureVue", 6)};
-    for (int tab = 1; tab <= Nb_Onglets; ++tab) {
-        showTab(Niveau(tab));
-        main.get<QWidget>("tsOnglet").setFocus();
-        expectTabOrder(main, compose("fCorbelune_%1", tab), aids[tab - 1]);
-        expectOwnLetters(captionsOf(window), compose("fCorbelune_%1", tab));
-    }
+    forEachTab([&](int tab, const QString& name) { expectTabOrder(main, name, aids[tab - 1]); });
 
-    const auto walk = [&](const QString& control) {
-        SCOPED_TRACE(control.toStdString());
-        main.inDialog(control, [&](Driver& dialog) {
-            // Within a screen of 1366 x 768, below the title bar. A window that may be maximised takes the room of
-            // the screen it has: only its least size must fit.
-            const QWidget& shown = dialog.window();
-            const auto fits = [](QSize size) { return size.boundedTo({1366, 728}) == size; };
-            const bool takesItsScreen =
-                shown.isMaximized() || shown.windowFlags().testFlag(Qt::WindowMaximizeButtonHint);
-            EXPECT_TRUE(fits(shown.minimumSizeHint()) && (takesItsScreen || fits(shown.size())))
-                << control << " does not fit a small screen";
-            auto* pages = dialog.window().findChild<QTabWidget*>();
-            for (int page = 0; page < (pages ? pages->count() : 1); ++page) {
-                if (pages)
-                    pages->setCurrentIndex(page);
-                // The options of the register dialogs come after their buttons.
-                expectTabOrder(dialog, compose("%1 %2", control, page), {"ckVueUnique", "ckCollection_Validee"});
-                expectOwnLetters(captionsOf(dialog.window()), compose("%1 %2", control, page));
-            }
-            if (control == "mEditionRecherche") {
-                dialog.choose("cbTypeActe", "Mariages");
-                dialog.type("tAnChercher", "1680");
-                dialog.click("bChercher");
-                dialog.get<QWidget>("cbArchives").setFocus();
-                expectTabOrder(dialog, "fChercher with results");
-            }
-            if (control == "mEtatCommuneActesDetail_1") {
-                dialog.choose("lbTypeActe", "Mariages");
-                dialog.inDialog("bImprimer", [](Driver& preview) { expectTabOrder(preview, "fEdition"); });
-            }
+    forEachWindow([](Driver& dialog, const QString& control) {
+        forEachPage(dialog, control, [&](const QString& page) {
+            // The options of the register dialogs come after their buttons.
+            expectTabOrder(dialog, page, {"ckVueUnique", "ckCollection_Validee"});
         });
-    };
-    // Every entry of the menus and the popup menus, save those that open no window of their own; then the calendar,
-    // whose closing empties its year.
-    const std::map<QString, const char*> noWindow{
-        {"mFichierAction", "Nouveau and Ouvrir ask for a file, Fermer closes the base"},
-        {"mFichierImporterActes", "asks for a file, then imports it"},
-        {"mFichierTraiter", "Sauvegarder asks for a file, Compacter closes the base and opens it again"},
-        {"mFichierNom", "opens a base again"},
-        {"mFichierQuitter", "closes the main window"},
-        {"mExporterActes_0", "asks for the file of the registers straight away"},
-        {"mExporterActes_3", "asks for the file of the collection straight away"},
-        {"mEditionCote", "asks for a shelf-mark, then shows its collection"},
-        {"mEditionSuppression", "asks, then deletes"},
-        {"mAffichageOnglet", "shows a tab"},
-        {"mOutilsPublication", "asks, then writes the site"},
-        {"mOutilsDesactivationDetail", "asks, then switches the notes"},
-        {"mAideAction", "checks the version on line"},
-        {"mAideAPropos", "tells the version in a message"},
-    };
-    QList<QAction*> entries = commandsOf(*window.menuBar());
-    for (const QMenu* popup : window.findChildren<QMenu*>(Qt::FindDirectChildrenOnly))
-        entries += commandsOf(*popup);
-    QStringList controls;
-    for (const QAction* entry : entries) {
-        if (!noWindow.contains(entry->objectName()) && !noWindow.contains(familyOf(entry->objectName())))
-            controls += entry->objectName();
-    }
-    controls += "bVueAnRevolution_0";
-    user.answerEveryInput("Pour quel département", "01");
-    showTab(Niveau::Vue);
-    for (const QString& control : controls)
-        walk(control);
+        if (control == "mEditionRecherche") {
+            dialog.choose("cbTypeActe", "Mariages");
+            dialog.type("tAnChercher", "1680");
+            dialog.click("bChercher");
+            dialog.get<QWidget>("cbArchives").setFocus();
+            expectTabOrder(dialog, "fChercher with results");
+        }
+        if (control == "mEtatCommuneActesDetail_1") {
+            dialog.choose("lbTypeActe", "Mariages");
+            dialog.inDialog("bImprimer", [](Driver& preview) { expectTabOrder(preview, "fEdition"); });
+        }
+    });
+}
+
+TEST_F(EveryWindow, EachControlHasALetterOfItsOwn)
+{
+    forEachTab([&](int, const QString& name) { expectOwnLetters(captionsOf(window), name); });
+    forEachWindow([](const Driver& dialog, const QString& control) {
+        forEachPage(dialog, control, [&](const QString& page) { expectOwnLetters(captionsOf(dialog.window()), page); });
+    });
 }
 
 TEST_F(Look, EachEntryOfAMenuHasALetterOfItsOwn)

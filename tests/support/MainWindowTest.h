@@ -7,6 +7,10 @@
 /// The entries of a menu or menu bar that run a command, those of its submenus included, in the order shown.
 QList<QAction*> commandsOf(const QWidget& menu);
 
+/// Whether the entry of a menu opens no window of its own: it asks a question or for a file, or does its work at once.
+/// The look of every other window is tested, and the guide must name it.
+bool opensNoWindow(const QAction& entry);
+
 /// A test that works the real main window, which starts with no base. Saves ask for no confirmation.
 class MainWindowTest : public SessionTest {
 protected:
