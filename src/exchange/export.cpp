@@ -3,12 +3,45 @@
 #include "exchange/export_steps.h"
 #include "exchange/fields.h"
 #include "platform/ansi.h"
+#include "schema/exchange_texts.h"
 #include "schema/labels.h"
 
 namespace exchange {
 namespace {
 
+using mCorbelune::Hors_Echange;
+
 constexpr char Titre_Collection[] = "Exportation d'une collection";
+
+/// Why the export stops: the text that the file would change, in the record that holds it.
+Error Hors_Echange_Erreur(const Hors_Echange& hors, const QString& enregistrement)
+{
+    return Error(Error::InvalidArgument,
+                 mCorbelune::Hors_Echange_Message(hors, enregistrement)
+                     + "\nRien n'a été exporté : corrigez ce texte, puis exportez de nouveau.");
+}
+
+/// Stops the export at a row whose texts the file cannot carry unchanged. The record is named only then.
+template <class Row, class Designation>
+void Ligne_Verification(const Row& row, const Designation& enregistrement)
+{
+    if (const auto hors = mCorbelune::Ligne_Hors_Echange(row))
+        throw Hors_Echange_Erreur(*hors, enregistrement());
+}
+
+/// The same for the name of a type, which the lines carry in place of its number.
+Libelles::Verification Verification_Type(const engine::Column& colonne)
+{
+    return [&colonne](const QString& name) {
+        if (const auto hors = mCorbelune::Texte_Hors_Echange(colonne, name))
+            throw Hors_Echange_Erreur(*hors, compose("\"%1\"", name));
+    };
+}
+
+QString Commune_Enregistrement(const Commune& commune)
+{
+    return compose("\"%1\" (%2)", commune.COMMUNE, commune.CODE_INSEE);
+}
 
 /// An exchange file being written, in the current version of the format.
 class Fichier_Echange {
@@ -19,12 +52,15 @@ public:
         , m_file(chemin)
         , m_archivesLink(Lien_Export(archives.LIEN_ARCHIVE))
     {
+        Ligne_Verification(archives, [&] { return compose("\"%1\"", archives.NOM_COURT); });
     }
 
     void Exportation_Collection_Lignes(const Collection& collection, const Commune& commune)
     {
         if (std::exchange(m_lastCommune, toText(commune.COMMUNE)) != toText(commune.COMMUNE))
             ++m_counts.Nb_Communes_Listees;
+        if (std::exchange(m_checkedCommune, commune.NO_COMMUNE) != commune.NO_COMMUNE)
+            Ligne_Verification(commune, [&] { return Commune_Enregistrement(commune); });
 
         const Auteur& author = Auteur_Collection(collection);
         const auto registers =
@@ -35,11 +71,16 @@ public:
                                 Titre_Collection);
             return;
         }
+        const auto collectionName = [&] {
+            return compose("\"%1\" (%2) de la commune %3", collection.COTE, Periode(collection),
+                           Commune_Enregistrement(commune));
+        };
+        Ligne_Verification(collection, collectionName);
 
         const QByteArray head = Champs("Corbelune", "v2", commune.CODE_INSEE, commune.COMMUNE);
         m_file.writeEncodedLine(Ligne_Collection(head, collection, author));
         for (const Registre& registre : registers)
-            Registre_Lignes(head, registre);
+            Registre_Lignes(head, registre, collectionName);
         m_written.push_back(collection.NO_COLLECTION);
         ++m_counts.Nb_Collections_Listees;
     }
@@ -59,8 +100,11 @@ private:
     {
         const int number = collection.NO_AUTEUR.value_or(0);
         auto known = m_authors.find(number);
-        if (known == m_authors.end())
-            known = m_authors.emplace(number, Collection_Auteur(m_base, collection)).first;
+        if (known == m_authors.end()) {
+            Auteur author = Collection_Auteur(m_base, collection);
+            Ligne_Verification(author, [&] { return compose("\"%1\"", author.NOM_AUTEUR); });
+            known = m_authors.emplace(number, std::move(author)).first;
+        }
         return known->second;
     }
 
@@ -73,13 +117,23 @@ private:
     }
 
     /// One line for each view range, all of which begin alike.
-    void Registre_Lignes(const QByteArray& head, const Registre& registre)
+    template <class Designation>
+    void Registre_Lignes(const QByteArray& head, const Registre& registre, const Designation& collectionName)
     {
+        const QString& type = m_registerTypes[registre.NO_TYPE_REGISTRE];
+        const auto registerName = [&] {
+            return compose("\"%1\" (%2) de la collection %3", type, Periode(registre), collectionName());
+        };
+        Ligne_Verification(registre, registerName);
         m_line.resize(0);
-        Champs_Ajout(m_line += head, "2", m_registerTypes[registre.NO_TYPE_REGISTRE], registre.AN_DEBUT,
-                     registre.AN_FIN, registre.NOTE, registre.DATE_CRE, registre.DATE_MAJ);
+        Champs_Ajout(m_line += head, "2", type, registre.AN_DEBUT, registre.AN_FIN, registre.NOTE, registre.DATE_CRE,
+                     registre.DATE_MAJ);
         const qsizetype shared = m_line.size();
         for (const Vue& vue : m_ranges.where(column(&Vue::NO_REGISTRE) == registre.NO_REGISTRE)) {
+            Ligne_Verification(vue, [&] {
+                return compose("%1 à %2 du registre %3", vue.NO_VUE_DEBUT, vue.NO_VUE_FIN.value_or(vue.NO_VUE_DEBUT),
+                               registerName());
+            });
             m_line.resize(shared);
             Champs_Ajout(m_line, m_actTypes[vue.NO_TYPE_ACTE], vue.NATURE_VUE, vue.AN_DEBUT, vue.AN_FIN,
                          vue.NO_VUE_DEBUT, vue.NO_VUE_FIN, vue.NB_ACTES, vue.NOTE, vue.DATE_CRE, vue.DATE_MAJ,
@@ -94,8 +148,9 @@ private:
     Base& m_base;
     ansi::TextWriter m_file;
     QString m_archivesLink;
-    Libelles m_registerTypes{m_base, mCorbelune::Type_Registre_Libelle};
-    Libelles m_actTypes{m_base, mCorbelune::Type_Acte_Libelle};
+    Libelles m_registerTypes{m_base, mCorbelune::Type_Registre_Libelle,
+                             Verification_Type(column(&TypeRegistre::TYPE_REGISTRE))};
+    Libelles m_actTypes{m_base, mCorbelune::Type_Acte_Libelle, Verification_Type(column(&TypeActe::TYPE_ACTE))};
     /// The columns of the view ranges that their lines hold.
     const engine::Query<Vue> m_ranges =
         m_base.Table_Vues.walk(IDX_VUE_REGISTRE_NO)
@@ -103,6 +158,7 @@ private:
                   &Vue::NO_VUE_FIN, &Vue::NB_ACTES, &Vue::NOTE, &Vue::DATE_CRE, &Vue::DATE_MAJ, &Vue::ADRESSE_VUE);
     QByteArray m_line;
     QString m_lastCommune;
+    std::optional<int> m_checkedCommune;
     std::map<int, Auteur> m_authors;
     std::vector<int> m_written;
     Compteurs m_counts;

@@ -59,8 +59,12 @@ bool Commune_Exportable(Session& session, const Commune& commune, const QString&
 const QString& Libelles::operator[](std::optional<int> numero)
 {
     auto found = m_known.find(numero);
-    if (found == m_known.end())
-        found = m_known.emplace(numero, m_read(m_base, numero)).first;
+    if (found == m_known.end()) {
+        QString text = m_read(m_base, numero);
+        if (m_check)
+            m_check(text);
+        found = m_known.emplace(numero, std::move(text)).first;
+    }
     return found->second;
 }
 

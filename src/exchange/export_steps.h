@@ -3,6 +3,7 @@
 #include "exchange/counters.h"
 #include "schema/session.h"
 
+#include <functional>
 #include <map>
 
 // The steps that the exports and the lists have in common.
@@ -32,10 +33,13 @@ bool Commune_Exportable(Session& session, const Commune& commune, const QString&
 class Libelles {
 public:
     using Lecture = QString (*)(const Base&, std::optional<int>);
+    /// Sees each text once, before it is given; it may throw.
+    using Verification = std::function<void(const QString&)>;
 
-    Libelles(const Base& base, Lecture lecture)
+    Libelles(const Base& base, Lecture lecture, Verification verification = {})
         : m_base(base)
         , m_read(lecture)
+        , m_check(std::move(verification))
     {
     }
 
@@ -44,6 +48,7 @@ public:
 private:
     const Base& m_base;
     Lecture m_read;
+    Verification m_check;
     std::map<std::optional<int>, QString> m_known;
 };
 

@@ -5,6 +5,7 @@
 #include "platform/desktop.h"
 #include "platform/text.h"
 #include "schema/codes.h"
+#include "schema/exchange_texts.h"
 #include "schema/summary.h"
 #include "schema/text_checks.h"
 
@@ -41,6 +42,9 @@ Verdict Archives_Controle(const Base& base, const Archives& archives)
     const auto typed = [&](auto member, const char* field, const char* tooLong, const char* missing = nullptr) {
         return mCorbelune::TexteSaisi{toText(archives.*member), field, table.sizeOf(member), tooLong, missing};
     };
+
+    if (Verdict refusal = mCorbelune::Echange_Controle(archives, {{&Archives::LIEN_ARCHIVE, "tArchiveLien"}}, title))
+        return refusal;
 
     if (Verdict refusal = mCorbelune::Textes_Controle(
             {typed(&Archives::NOM_ARCHIVES, "tArchiveNom", "Le nom de ces archives est trop long :\n%1...",

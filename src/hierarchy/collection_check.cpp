@@ -2,6 +2,7 @@
 
 #include "platform/desktop.h"
 #include "platform/text.h"
+#include "schema/exchange_texts.h"
 #include "schema/text_checks.h"
 #include "schema/texts.h"
 #include "views/address.h"
@@ -173,6 +174,15 @@ bool Saisie_Controle_Format_No_Vue(User& user, SaisieCollection& saisie)
 Verdict Saisie_Controle_Collection(const Session& session, SaisieCollection& saisie, const ContexteCollection& contexte)
 {
     const Collection stored = contexte.stockee.value_or(Collection());
+    if (Verdict refusal = mCorbelune::Echange_Controle(saisie.appliedTo(stored),
+                                                       {{&Collection::COTE, "tCollectionCote"},
+                                                        {&Collection::SUBDIVISION, "tCollectionSubdivision"},
+                                                        {&Collection::REFERENCE, "tCollectionAutreReference"},
+                                                        {&Collection::NOTE, "tCollectionNote"},
+                                                        {&Collection::LIEN_ARCHIVE, "tCollectionLien"},
+                                                        {&Collection::FORMAT_NO_VUE, "tCollectionFormatNoVue"}},
+                                                       Title))
+        return refusal;
     if (Verdict refusal = checkNames(session, saisie, contexte.questionReference))
         return refusal;
     if (Verdict refusal = checkYears(session, saisie, stored))

@@ -4,6 +4,7 @@
 #include "hierarchy/checks.h"
 #include "platform/text.h"
 #include "schema/codes.h"
+#include "schema/exchange_texts.h"
 #include "schema/summary.h"
 #include "schema/text_checks.h"
 
@@ -47,6 +48,9 @@ Verdict Commune_Controle(const Base& base, const Commune& commune)
 {
     const QString title = "Contrôle de la commune";
     const auto& table = base.Table_Communes;
+    if (Verdict refusal = mCorbelune::Echange_Controle(
+            commune, {{&Commune::COMMUNE, "tCommuneNom"}, {&Commune::CODE_INSEE, "tCommuneInsee"}}, title))
+        return refusal;
     if (Verdict refusal = mCorbelune::Textes_Controle(
             {{toText(commune.COMMUNE), "tCommuneNom", table.sizeOf(&Commune::COMMUNE),
               "Le nom de cette commune est trop long :\n%1...", "Le nom de cette commune est absent."}},

@@ -26,6 +26,20 @@ std::optional<char> byteOf(char32_t character)
     return char(0x80 + (found - HighCharacters.begin()));
 }
 
+std::optional<char32_t> firstMissing(QStringView text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.unicode() < 0x80)
+            continue;
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            return QChar::surrogateToUcs4(c, text[i + 1]);
+        if (!byteOf(c.unicode()))
+            return c.unicode();
+    }
+    return std::nullopt;
+}
+
 void append(QByteArray& bytes, QStringView text)
 {
     if (text.isEmpty())

@@ -12,6 +12,9 @@ namespace ansi {
 /// The byte of a character, if the code page has it.
 std::optional<char> byteOf(char32_t character);
 
+/// The first character of a text that the code page lacks.
+std::optional<char32_t> firstMissing(QStringView text);
+
 /// Appends a text to `bytes`. A character outside the code page becomes "?".
 void append(QByteArray& bytes, QStringView text);
 

@@ -3,6 +3,7 @@
 #include "platform/text.h"
 #include "reference/rows.h"
 #include "schema/entries.h"
+#include "schema/exchange_texts.h"
 #include "schema/text_checks.h"
 
 #include <cmath>
@@ -106,6 +107,8 @@ QString Citations_Libelle(qint64 nombre)
 Verdict Type_Acte_Controle(const Base& base, const TypeActe& type)
 {
     const auto& table = base.Table_Types_Actes;
+    if (Verdict refusal = mCorbelune::Echange_Controle(type, {{&TypeActe::TYPE_ACTE, "tType"}}))
+        return refusal;
     if (Verdict refusal =
             mCorbelune::Textes_Controle({{type.TYPE_ACTE, "tType", table.sizeOf(&TypeActe::TYPE_ACTE),
                                           "Le type d'acte est trop long\n%1...", "Le type d'acte est absent."}}))

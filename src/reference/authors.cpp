@@ -2,6 +2,7 @@
 
 #include "platform/text.h"
 #include "reference/rows.h"
+#include "schema/exchange_texts.h"
 #include "schema/text_checks.h"
 
 namespace reference {
@@ -37,6 +38,9 @@ QString citedIn(const char* table, const QString& detail = {})
 Verdict Auteur_Controle(const Session& session, const Auteur& auteur)
 {
     const auto& table = session.base().Table_Auteurs;
+    if (Verdict refusal = mCorbelune::Echange_Controle(
+            auteur, {{&Auteur::NOM_AUTEUR, "tNomAuteur"}, {&Auteur::MEL_AUTEUR, "tMelAuteur"}}))
+        return refusal;
     if (Verdict refusal = mCorbelune::Textes_Controle(
             {{auteur.NOM_AUTEUR, "tNomAuteur", table.sizeOf(&Auteur::NOM_AUTEUR),
               "Le nom de l'auteur est trop long\n%1...", "Le nom de l'auteur est absent."},

@@ -2,6 +2,7 @@
 
 #include "platform/text.h"
 #include "reference/rows.h"
+#include "schema/exchange_texts.h"
 #include "schema/text_checks.h"
 
 namespace reference {
@@ -9,6 +10,8 @@ namespace reference {
 Verdict Type_Registre_Controle(const Base& base, const TypeRegistre& type)
 {
     const auto& table = base.Table_Types_Registres;
+    if (Verdict refusal = mCorbelune::Echange_Controle(type, {{&TypeRegistre::TYPE_REGISTRE, "tTypeRegistre"}}))
+        return refusal;
     if (Verdict refusal = mCorbelune::Textes_Controle(
             {{type.TYPE_REGISTRE, "tTypeRegistre", table.sizeOf(&TypeRegistre::TYPE_REGISTRE),
               "Le type de registre est trop long :\n\"%1...\"", "Le type de registre est absent."}}))

@@ -1,4 +1,5 @@
 #include "platform/text.h"
+#include "schema/exchange_texts.h"
 #include "schema/texts.h"
 #include "views/ranges.h"
 #include "views/registers.h"
@@ -143,7 +144,11 @@ Verdict Vue_Controle(const Session& session, SaisieVue& saisie)
     const Bornes years{toText(registre.AN_DEBUT), toText(registre.AN_FIN)};
     if (Verdict refusal = Vue_Controle_Valeurs(session, collection, years, saisie))
         return refusal;
-    return checkAddress(session.base(), collection, saisie);
+    if (Verdict refusal = checkAddress(session.base(), collection, saisie))
+        return refusal;
+    // Once the address is settled: one that the collection has no use for is not written.
+    return mCorbelune::Echange_Controle(saisie.appliedTo({}),
+                                        {{&Vue::NOTE, "tVueNote"}, {&Vue::ADRESSE_VUE, "tVueAdresse"}}, Title);
 }
 
 } // namespace views

@@ -1,6 +1,7 @@
 #include "views/registers.h"
 
 #include "platform/text.h"
+#include "schema/exchange_texts.h"
 #include "schema/labels.h"
 #include "schema/summary.h"
 #include "schema/texts.h"
@@ -72,6 +73,8 @@ Verdict Registre_Controle(const Session& session, int noCollection, const Saisie
 {
     if (!saisie.typeRegistre)
         return Refusal{"Le type du registre n'est pas sélectionné.", "cbTypeRegistre"};
+    if (Verdict refusal = Echange_Controle(saisie.appliedTo({}), {{&Registre::NOTE, "tRegistreNote"}}))
+        return refusal;
 
     const Collection collection = session.base().Table_Collections.get(noCollection);
     const auto outside = [&](int year) { return Annee_Hors_Plage(year, collection.AN_DEBUT, collection.AN_FIN); };

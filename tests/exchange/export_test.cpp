@@ -1,6 +1,7 @@
 #include "exchange/ExchangeTest.h"
 #include "exchange/export.h"
 #include "exchange/lists.h"
+#include "schema/exchange_texts.h"
 
 using namespace exchange;
 using testing::ElementsAre;
@@ -29,7 +30,7 @@ protected:
                        .AN_FIN = 1750,
                        .ACCES_VUE = true,
                        .FORMAT_NO_VUE = "000",
-                       .NOTE = "un\r\ndeux;€Ω",
+                       .NOTE = "un\r\ndeux;€Œ",
                        .LIEN_ARCHIVE = "/a;b/[ADR_VUE]",
                        .NO_AUTEUR = author});
         add(Registre{
@@ -54,6 +55,19 @@ protected:
     }
 
     std::optional<DateTime> exportDate(int number) const { return base().Table_Collections.get(number).DATE_EXPORT; }
+
+    /// Does some work in the base, and then takes it all back.
+    void undone(const std::function<void()>& work)
+    {
+        struct Undone {};
+        try {
+            base().transaction([&] {
+                work();
+                throw Undone();
+            });
+        } catch (const Undone&) {
+        }
+    }
 };
 
 TEST_F(Export, WritesEachValueAsOneField)
@@ -66,7 +80,7 @@ TEST_F(Export, WritesEachValueAsOneField)
     const QString registre = "Corbelune;v2;01290;Pérouges;2;Baptêmes;1700;1710;a b;02/01/2010 09:05:00;13/08/2016;";
     EXPECT_THAT(
         linesOf("Sortie.csv"),
-        ElementsAre("Corbelune;v2;01290;Pérouges;1;3E/1 a;Saint Georges;;1700;1750;500;un  deux €?;13/08/2016;"
+        ElementsAre("Corbelune;v2;01290;Pérouges;1;3E/1 a;Saint Georges;;1700;1750;500;un  deux €Œ;13/08/2016;"
                     "13/08/2016; Noël Œ ;noel@courriel.example ;https://ain.example/v%3B1;/a%3Bb/[ADR_VUE];1;000",
                     registre + "Décès;A;1705;1705;9;9;0;;13/08/2016;13/08/2016;x%3By",
                     registre + "Naissances;D;0;1700;1;1;0;;13/08/2016;13/08/2016;12345678%3B0"));
@@ -154,9 +168,115 @@ TEST_F(Export, AFailureIsShownAloneAndChangesNothing)
     EXPECT_FALSE(exportDate(sound));
 }
 
+TEST_F(Export, StopsBeforeWritingAtATextThatTheFileWouldChangeAndNamesIt)
+{
+    // What each command asks before it writes.
+    const auto departement = [&] {
+        user.expectQuestion("Voulez-vous exporter", Answer::Yes);
+        user.expectFile("Exporter les collections validées", path("Sortie.csv"));
+        return [&] { Exportation_Collections_Departement(session, {1}); };
+    };
+    const auto commune = [&] {
+        user.expectQuestion("Voulez-vous exporter", Answer::Yes);
+        user.expectFile("Exporter les collections pour Pérouges (01290)", path("Sortie.csv"));
+        return [&] { Exportation_Collections_Commune(session, {1}); };
+    };
+    const auto current = [&] {
+        user.expectFile("Exporter les collections pour Pérouges (01290) 3E/1;a", path("Sortie.csv"));
+        return [&] { Exportation_Collection(session); };
+    };
+    const auto set = [](const auto& table, int key, auto member, const QString& text) {
+        table.withKey(key).update({assign(member, text)});
+    };
+    addAwkwardCollection();
+    writeFile("Sortie.csv", "ancien");
+    const Base& b = base();
+    const int author = *b.Table_Collections.get(1).NO_AUTEUR;
+    const QString collection = R"(de la collection "3E/1;a" (1700-1750) de la commune "Pérouges" (01290))";
+    const QString registre = R"(du registre "Baptêmes" (1700-1710) )" + collection;
+
+    const struct {
+        std::function<void()> change;
+        std::function<std::function<void()>()> command;
+        QString said;
+    } cases[] = {
+        {[&] { set(b.Table_Communes, 1, &Commune::COMMUNE, "Saint-Łukasz"); }, departement,
+         R"(Le nom de la commune "Saint-Łukasz" (01290) contient le caractère "Ł" (U+0141))"},
+        {[&] { set(b.Table_Archives, 1, &Archives::LIEN_ARCHIVE, "https://ł.example"); }, commune,
+         R"(Le début de l'adresse des vues des archives "AD Ain" contient le caractère "ł" (U+0142))"},
+        {[&] { set(b.Table_Collections, 1, &Collection::SUBDIVISION, "Ωmega"); }, current,
+         "La subdivision " + collection + R"( contient le caractère "Ω" (U+03A9))"},
+        {[&] { set(b.Table_Auteurs, author, &Auteur::NOM_AUTEUR, "Noël 𝄞"); }, current,
+         R"(Le nom de l'auteur "Noël 𝄞" contient le caractère "𝄞" (U+1D11E))"},
+        {[&] { set(b.Table_Types_Registres, 2, &TypeRegistre::TYPE_REGISTRE, "Baptêmes ✝"); }, current,
+         R"(Le type de registre "Baptêmes ✝" contient le caractère "✝" (U+271D))"},
+        {[&] { set(b.Table_Registres, 1, &Registre::NOTE, "ŒΩ"); }, current,
+         "La note " + registre + R"( contient le caractère "Ω" (U+03A9))"},
+        {[&] { set(b.Table_Types_Actes, 7, &TypeActe::TYPE_ACTE, "Décès ✝"); }, current,
+         R"(Le type d'acte "Décès ✝" contient le caractère "✝" (U+271D))"},
+        {[&] { set(b.Table_Vues, 2, &Vue::NOTE, "e\u0301"); }, current,
+         "La note des vues 1 à 1 " + registre + " contient le caractère \"\u0301\" (U+0301)"},
+    };
+    for (const auto& [changeBase, command, said] : cases) {
+        undone([&] {
+            changeBase();
+            const auto run = command();
+            user.expectMessage(said
+                               + ", que le fichier d'échange ne peut pas contenir.\nRien n'a été exporté : "
+                                 "corrigez ce texte, puis exportez de nouveau.");
+            run();
+            EXPECT_EQ(user.lastMessage.icon, Icon::Exclamation);
+            EXPECT_FALSE(exportDate(1));
+        });
+        EXPECT_EQ(readFile(path("Sortie.csv")), "ancien");
+    }
+}
+
+TEST_F(Export, WritesTheTextsThatEntryGuardsAndNoOther)
+{
+    addAwkwardCollection();
+    // Each text column in turn gets a mark in every row, and only the columns that entry guards may bring it out.
+    const auto eachColumn = [&]<class Row>(engine::Table<Row>& table) {
+        const engine::Mapping& mapping = Row::mapping();
+        for (const engine::Field& field : mapping.fields()) {
+            if (!field.definition.holdsText())
+                continue;
+            undone([&] {
+                for (const Row& row : table.all().toVector()) {
+                    const engine::Value key = mapping.keyField() ? mapping.keyField()->valueIn(&row) : 0;
+                    QString mark = "§" + QString::number(*key.number()); // so that names stay unique
+                    if (field.definition.size > 0)
+                        mark.truncate(field.definition.size);
+                    table.where(mapping.keyField() ? mapping.keyColumn() == key : engine::Condition())
+                        .update({{field.definition.name, mark}});
+                }
+                exportCurrentCollection("Marque.csv");
+            });
+            const engine::Column& column = mapping.columnAt(field.offset);
+            EXPECT_EQ(ansi::decode(readFile(path("Marque.csv"))).contains(u'§'),
+                      mCorbelune::Designation_Echange(column) != nullptr)
+                << column.sql();
+        }
+    };
+    Base& b = base();
+    eachColumn(b.Table_General);
+    eachColumn(b.Table_Auteurs);
+    eachColumn(b.Table_Archives);
+    eachColumn(b.Table_Communes);
+    eachColumn(b.Table_Avancement);
+    eachColumn(b.Table_Collections);
+    eachColumn(b.Table_Registres);
+    eachColumn(b.Table_Vues);
+    eachColumn(b.Table_Types_Actes);
+    eachColumn(b.Table_Types_Registres);
+    eachColumn(b.Table_Logiciel);
+}
+
 TEST_F(Export, ListsCollectionsInProgressWithoutMarkingThem)
 {
     addAwkwardCollection();
+    // They are for reading, and no base imports them: what the code page lacks is shown by a stand-in.
+    base().Table_Collections.withKey(1).update({assign(&Collection::NOTE, "un\r\ndeux;€Ω")});
     const struct {
         decltype(&Exportation_En_Cours_Commune) command;
         QString place, title, name;

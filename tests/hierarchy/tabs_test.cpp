@@ -85,6 +85,19 @@ TEST_F(HierarchyTabs, ABranchIsDeletedWholeAndAlone)
     main.click("mEditionSuppression_2");
 }
 
+TEST_F(HierarchyTabs, ANameThatTheExchangeFileWouldChangeIsRefused)
+{
+    showTab(Niveau::Commune);
+    main.type("tCommuneNom", "Saint-Łukasz");
+    user.expectMessage("Le nom de la commune contient le caractère \"Ł\" (U+0141), que le fichier d'échange ne peut "
+                       "pas contenir.\nRemplacez-le ou supprimez-le.");
+    main.click("bEnregistrer_1");
+    EXPECT_EQ(user.lastMessage.title, "Contrôle de la commune");
+    EXPECT_EQ(main.focus(), "tCommuneNom");
+    EXPECT_EQ(main.text("tCommuneNom"), "Saint-Łukasz");
+    EXPECT_EQ(base().Table_Communes.get(1).COMMUNE, "Égliseneuve-près-Billom");
+}
+
 TEST_F(HierarchyTabs, AShelfMarkLeadsToItsCollection)
 {
     const int other = add(Collection{.NO_COMMUNE = add(Commune{.NO_ARCHIVES = 2}), .COTE = "3 E 1461"});

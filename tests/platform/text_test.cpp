@@ -74,6 +74,11 @@ TEST(Ansi, ConvertsEveryByteAndReplacesTheRest)
         all += char(byte);
     EXPECT_EQ(ansi::encode(ansi::decode(all)), all);
     EXPECT_EQ(ansi::encode(u"é œ € ł 𝄞"), "\xE9 \x9C \x80 ? ?");
+
+    EXPECT_EQ(ansi::firstMissing(ansi::decode(all)), std::nullopt);
+    EXPECT_EQ(ansi::firstMissing(u"é œ € ł 𝄞"), U'ł');
+    EXPECT_EQ(ansi::firstMissing(u"Noël 𝄞"), U'𝄞'); // the whole character, not half of it
+    EXPECT_EQ(ansi::firstMissing(u"e\u0301"), U'\u0301'); // an accent that follows its letter
 }
 
 TEST(Ansi, ReadsAnyLineEnd)
