@@ -66,7 +66,7 @@ struct Case {
     Size floorSize = Size::Small;
     /// Runs once for each size, in a process of its own, before any measurement.
     Work prepare;
-    int repeats = 3; ///< the best one counts
+    int repeats = 5; ///< at least five, whose median counts
 };
 
 /// Adds a case: `const bench::Registration scan({.name = "scan", ...});`

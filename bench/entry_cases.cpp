@@ -46,7 +46,7 @@ void createFloor(Run& run)
     });
 }
 
-const Registration entryCase({.name = "entry", .measure = create, .floor = createFloor, .repeats = 5});
+const Registration entryCase({.name = "entry", .measure = create, .floor = createFloor});
 
 } // namespace
 } // namespace bench

@@ -30,6 +30,14 @@ const Case& caseNamed(const QString& name)
     return *found;
 }
 
+/// The middle one, or the mean of the two in the middle.
+double median(std::vector<double> values)
+{
+    std::ranges::sort(values);
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
 double peakMegabytes()
 {
     const QByteArray status = readFile("/proc/self/status");
@@ -53,8 +61,9 @@ public:
     {
     }
 
-    /// The machine's speed drifts over a run: each repeat takes the measure, the small base and the floor in turn, so
-    /// that a slow spell weighs on all three alike, and the best of each counts.
+    /// The machine's speed drifts over a run, between states far apart: each repeat takes the measure, the small base
+    /// and the floor in turn, and has a ratio and a growth of its own. The medians over the repeats count, with the
+    /// least and the greatest ratio beside them.
     void report()
     {
         std::vector<std::pair<QString, Size>> phases{{"measure", Size::Large}, {"measure", Size::Small}};
@@ -62,20 +71,21 @@ public:
             phases.emplace_back("floor", Size::Large);
         else if (m_case.floorSize != Size::Small)
             phases.emplace_back("measure", m_case.floorSize);
-        std::vector<Figures> best(phases.size());
+        std::vector<double> measures, floors, ratios, growths;
+        double peakMegabytes = 0;
         for (int repeat = 0; repeat < m_case.repeats; ++repeat) {
-            for (std::size_t phase = 0; phase < phases.size(); ++phase) {
-                const Figures figures = once(phases[phase].first, phases[phase].second);
-                if (repeat == 0 || figures.milliseconds < best[phase].milliseconds)
-                    best[phase].milliseconds = figures.milliseconds;
-                best[phase].peakMegabytes = std::max(best[phase].peakMegabytes, figures.peakMegabytes);
-            }
+            std::vector<Figures> figures;
+            for (const auto& [role, size] : phases)
+                figures.push_back(once(role, size));
+            measures.push_back(figures.front().milliseconds);
+            floors.push_back(figures.back().milliseconds);
+            ratios.push_back(measures.back() / floors.back());
+            growths.push_back(measures.back() / figures[1].milliseconds);
+            peakMegabytes = std::max(peakMegabytes, figures.front().peakMegabytes);
         }
-        const Figures& large = best[0];
-        const double small = best[1].milliseconds;
-        const double floor = best.back().milliseconds;
-        std::printf("%s\t%.2f\t%.2f\t%.2f\t%.1f\t%.0f\n", qPrintable(m_case.name), large.milliseconds, floor,
-                    large.milliseconds / floor, large.milliseconds / small, large.peakMegabytes);
+        std::printf("%s\t%.2f\t%.2f\t%.2f\t%.2f\t%.2f\t%.1f\t%.0f\n", qPrintable(m_case.name), median(measures),
+                    median(floors), median(ratios), std::ranges::min(ratios), std::ranges::max(ratios), median(growths),
+                    peakMegabytes);
         std::fflush(stdout);
     }
 
@@ -117,7 +127,7 @@ void runCases(const QString& folder, QStringList names)
         for (const Case& known : cases())
             names += known.name;
     }
-    std::puts("case\tms\tfloor_ms\tratio\tgrowth\tpeak_mb");
+    std::puts("case\tms\tfloor_ms\tratio\tratio_min\tratio_max\tgrowth\tpeak_mb");
     for (const QString& name : names)
         Runner(folder, caseNamed(name)).report();
 }

@@ -40,7 +40,7 @@ void searchActs(Run& run)
         qFatal("No search has found anything");
 }
 
-const Registration searchCase({.name = "search", .measure = searchActs, .repeats = 5});
+const Registration searchCase({.name = "search", .measure = searchActs});
 
 } // namespace
 } // namespace bench

@@ -68,9 +68,9 @@ void removeFloor(Run& run)
     });
 }
 
-const Registration openCase({.name = "open", .measure = open, .floorSize = Size::Example, .repeats = 5});
+const Registration openCase({.name = "open", .measure = open, .floorSize = Size::Example});
 const Registration navigateCase({.name = "navigate", .measure = navigate});
-const Registration deleteCase({.name = "delete", .measure = remove, .floor = removeFloor, .repeats = 5});
+const Registration deleteCase({.name = "delete", .measure = remove, .floor = removeFloor});
 
 } // namespace
 } // namespace bench

@@ -14,16 +14,16 @@
 
 namespace {
 
-/// Answers the help and the version, which need no display. Returns whether it did.
-bool answered(const CommandLine& line)
+/// Answers a line that asks for no window: prints the help, the version or the refusal, and returns the status.
+int answer(const CommandLine& line)
 {
     if (line.request == CommandLine::Request::Help)
         std::fputs(qPrintable(usage()), stdout);
     else if (line.request == CommandLine::Request::Version)
         std::puts(qPrintable(product::title() + u' ' + product::version()));
     else
-        return false;
-    return true;
+        std::fputs(qPrintable(compose("corbelune : %1\n\n%2", line.refusal, usage())), stderr);
+    return line.request == CommandLine::Request::Refused ? Usage_Error : EXIT_SUCCESS;
 }
 
 QString instanceLockPath()
@@ -40,8 +40,16 @@ int main(int argc, char* argv[])
     QStringList arguments;
     for (const char* argument : std::span(argv, argc))
         arguments += QString::fromLocal8Bit(argument);
-    if (answered(readCommandLine(arguments)))
-        return EXIT_SUCCESS;
+    const CommandLine early = readCommandLine(arguments, QtOptions::Present);
+    if (early.request == CommandLine::Request::Refused) {
+        // Refused before the window system is needed, which would end the program at once on a machine without a
+        // display; this application only gives the refusal its French.
+        const QCoreApplication application(argc, argv);
+        speakFrench();
+        return answer(readCommandLine(arguments, QtOptions::Present));
+    }
+    if (early.request != CommandLine::Request::Open)
+        return answer(early);
 
     const QApplication application(argc, argv);
     QApplication::setApplicationName(product::title());
@@ -50,10 +58,8 @@ int main(int argc, char* argv[])
     speakFrench();
     // Qt has now taken its own options.
     const CommandLine line = readCommandLine(QApplication::arguments());
-    if (line.request == CommandLine::Request::Refused) {
-        std::fputs(qPrintable(compose("corbelune : %1\n\n%2", line.refusal, usage())), stderr);
-        return Usage_Error;
-    }
+    if (line.request != CommandLine::Request::Open)
+        return answer(line);
     DesktopUser user;
 
     // The lock names its process, and is void as soon as that has died.

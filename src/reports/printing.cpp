@@ -19,8 +19,12 @@ constexpr char Section[] = "Impression";
 struct Abandoned {};
 
 /// A printer that refuses the paper keeps its own, and the report goes on.
-void Imprimante_Initialisation(User& user, QPagedPaintDevice& printer, const QString& name, const Format& format)
+void Imprimante_Initialisation(User& user, QPagedPaintDevice& printer, const QString& name, const Page& page)
 {
+    // A PDF file is known by the title in its document information; a printer's job has its name from the caller.
+    if (auto* pdf = dynamic_cast<QPdfWriter*>(&printer))
+        pdf->setTitle(page.titre);
+    const Format& format = page.format;
     const bool landscape = format.Largeur_Page > format.Hauteur_Page;
     const bool sized = printer.setPageSize(QPageSize(format.papier));
     const bool turned = printer.setPageOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
@@ -79,7 +83,7 @@ bool Impression(const Session& session, const Demande& demande, QPagedPaintDevic
             if (!suivi(++pages))
                 throw Abandoned();
             if (pages == 1)
-                Imprimante_Initialisation(session.user, imprimante, nom, page.format);
+                Imprimante_Initialisation(session.user, imprimante, nom, page);
             require(pages == 1 ? painter.begin(&imprimante) : imprimante.newPage());
             Page_Dessin(painter, page);
         });

@@ -2,6 +2,28 @@
 
 #include <QCommandLineParser>
 
+namespace {
+
+const QCommandLineOption Help({"h", "help"}, {});
+const QCommandLineOption Version({"v", "version"}, {});
+
+/// The arguments less the options of one dash that are not ours: Qt's, and the values that follow them.
+QStringList withoutQtOptions(const QStringList& arguments)
+{
+    const QStringList ours = Help.names() + Version.names();
+    QStringList kept;
+    bool options = true;
+    for (const QString& argument : arguments) {
+        options = options && argument != "--";
+        const bool oneDash = argument.size() > 1 && argument.startsWith(u'-') && !argument.startsWith("--");
+        if (!options || !oneDash || ours.contains(argument.mid(1).section(u'=', 0, 0)))
+            kept += argument;
+    }
+    return kept;
+}
+
+} // namespace
+
 QString usage()
 {
     return "Utilisation : corbelune [base.mdb]\n"
@@ -12,23 +34,23 @@ QString usage()
            "  -v, --version  affiche la version\n";
 }
 
-CommandLine readCommandLine(const QStringList& arguments)
+CommandLine readCommandLine(const QStringList& arguments, QtOptions qt)
 {
     QCommandLineParser parser;
     // Qt's own options, such as -style, are single words: read as letters, they could spell -h or -v.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help({"h", "help"}, {});
-    const QCommandLineOption version({"v", "version"}, {});
-    parser.addOptions({help, version});
+    parser.addOptions({Help, Version});
     parser.addPositionalArgument("base.mdb", {});
-    const bool read = parser.parse(arguments);
+    const bool read = parser.parse(qt == QtOptions::Present ? withoutQtOptions(arguments) : arguments);
 
-    if (parser.isSet(help))
+    if (parser.isSet(Help))
         return {.request = CommandLine::Request::Help};
-    if (parser.isSet(version))
+    if (parser.isSet(Version))
         return {.request = CommandLine::Request::Version};
     if (!read)
         return {.request = CommandLine::Request::Refused, .refusal = parser.errorText()};
+    if (qt == QtOptions::Present)
+        return {};
     const QStringList bases = parser.positionalArguments();
     if (bases.size() > 1)
         return {.request = CommandLine::Request::Refused,

@@ -14,9 +14,13 @@ struct CommandLine {
 /// What --help prints, and what follows a refusal.
 QString usage();
 
-/// Reads the arguments, the program's own name first. Qt takes its options out of them when the application is made:
-/// before that, only the help and the version can be told apart.
-CommandLine readCommandLine(const QStringList& arguments);
+/// Whether Qt has taken its own options out of the arguments, as it does when the application is made.
+enum class QtOptions { Present, Taken };
+
+/// Reads the arguments, the program's own name first. While Qt's options are present, those of one dash (-style,
+/// -platform) are left to Qt: only the help, the version and an unknown option of two dashes are told, and the base
+/// is not read.
+CommandLine readCommandLine(const QStringList& arguments, QtOptions qt = QtOptions::Taken);
 
 /// The status with which the program ends when its command line is refused.
 inline constexpr int Usage_Error = 2;

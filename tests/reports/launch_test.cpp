@@ -79,8 +79,16 @@ TEST_F(ReportTest, APdfFileIsWrittenWholeOrNotAtAll)
     EXPECT_EQ(readFile(file), "former");
 
     print(2);
-    EXPECT_EQ(readFile(file).count("/MediaBox [0 0 842"), 2);
+    const QByteArray document = readFile(file);
+    EXPECT_EQ(document.count("/MediaBox [0 0 842"), 2);
     EXPECT_TRUE(files().filter(".tmp").isEmpty());
+
+    // The document information names the report, in the UTF-16 that PDF gives a text with its byte order mark.
+    const QString title = "Liste des auteurs";
+    QByteArray written("/Title (\xfe\xff");
+    for (const char16_t character : title.toStdU16String())
+        written.append(char(character >> 8)).append(char(character & 0xff));
+    EXPECT_TRUE(document.contains(written + ')'));
 }
 
 } // namespace

@@ -41,6 +41,29 @@ TEST(CommandLine, OpensOneBaseAndRefusesWhatItDoesNotKnowInFrench)
     EXPECT_TRUE(usage().startsWith("Utilisation : corbelune [base.mdb]\n"));
 }
 
+TEST(CommandLine, RefusesOnlyItsOwnOptionsBeforeQtHasTakenItsOwn)
+{
+    const struct {
+        QStringList arguments;
+        Request request;
+        QString refusal;
+    } cases[]{
+        {{"-platform", "offscreen", "-style", "fusion", "Billom.mdb"}, Request::Open, ""},
+        {{"-stylesheet=a.qss", "-reverse"}, Request::Open, ""},
+        {{"-foo"}, Request::Open, ""}, // Qt's to refuse, once it has taken what it knows
+        {{"-platform", "offscreen", "--foo"}, Request::Refused, "Option inconnue \"foo\"."},
+        {{"--", "--Billom.mdb"}, Request::Open, ""},
+        {{"-style", "fusion", "-h"}, Request::Help, ""},
+        {{"-version"}, Request::Version, ""},
+    };
+    for (const auto& [arguments, request, refusal] : cases) {
+        const CommandLine line = readCommandLine(QStringList{"corbelune"} + arguments, QtOptions::Present);
+        EXPECT_EQ(line.request, request) << arguments.join(' ').toStdString();
+        EXPECT_EQ(line.refusal, refusal) << arguments.join(' ').toStdString();
+        EXPECT_EQ(line.base, "");
+    }
+}
+
 /// A section of a manual page, with its dashes unescaped.
 QString sectionOf(const QString& page, const QString& heading)
 {

@@ -256,7 +256,7 @@ void speakFrench()
     french.setNumberOptions(QLocale::OmitGroupSeparator);
     QLocale::setDefault(french);
 
-    auto* translator = new QTranslator(qApp);
+    auto* translator = new QTranslator(QCoreApplication::instance());
     if (translator->load(french, "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(translator);
 }
