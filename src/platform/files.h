@@ -60,7 +60,8 @@ inline constexpr qint64 WorkLockByte = (qint64(1) << 40) + 1;
 /// Copies a file into a work file.
 void copyFile(const QString& source, const WorkFile& target);
 
-/// Removes what killed processes left in a folder: the work files and their journals that no live process holds.
+/// Removes what killed processes left in a folder: the work files and their journals that no live process holds. Only
+/// names that the program gives its work files are touched, letter case included: any other file is the user's.
 /// The program calls it when it opens a base, and before its first write into a folder.
 void removeStaleWorkFiles(const QString& folder);
 
