@@ -328,6 +328,7 @@ FileWriter::~FileWriter()
 
 void FileWriter::write(QByteArrayView bytes)
 {
+    Q_ASSERT(!m_complete);
     if (bytes.size() >= BlockSize) {
         flush();
         writeAll(descriptor(), bytes, m_target);
@@ -338,20 +339,35 @@ void FileWriter::write(QByteArrayView bytes)
         flush();
 }
 
-void FileWriter::commit(Durability durability)
+void FileWriter::complete(Durability durability)
 {
     flush();
-    if (m_work) {
-        m_work->moveIntoPlace(durability);
-        return;
-    }
-    // The unnamed file needs its descriptor to be given a name.
-    checkClose(m_unnamed, m_target);
     if (durability == Durability::Synced)
-        sync(m_unnamed, m_target);
-    name(compose("/proc/self/fd/%1", m_unnamed));
-    if (::close(std::exchange(m_unnamed, -1)) != 0)
+        sync(descriptor(), m_target);
+    checkClose(descriptor(), m_target);
+    m_complete = true;
+}
+
+void FileWriter::removeTarget() const
+{
+    if (::unlink(QFile::encodeName(m_target)) == 0)
+        syncToDisc(QFileInfo(m_target).absolutePath(), m_target);
+    else if (errno != ENOENT)
         throw fileError(m_target, errno);
+}
+
+void FileWriter::commit(Durability durability)
+{
+    if (!m_complete)
+        complete(durability);
+    if (m_work) {
+        m_work->moveIntoPlace(Durability::Cached); // its content is on the disc already, and its folder follows
+    } else {
+        // The unnamed file needs its descriptor to be given a name.
+        name(compose("/proc/self/fd/%1", m_unnamed));
+        if (::close(std::exchange(m_unnamed, -1)) != 0)
+            throw fileError(m_target, errno);
+    }
     if (durability == Durability::Synced)
         syncToDisc(QFileInfo(m_target).absolutePath(), m_target);
 }

@@ -46,7 +46,8 @@ using Folder = std::map<QString, Content>;
 /// A command, and what it may leave.
 struct Command {
     std::function<void()> run; ///< in a process of its own; it opens the base itself
-    QStringList claims; ///< files that tell of what the command writes into the base: new only once that is there
+    /// Files that tell of what the command writes into the base: new only once that is there. A kill may leave none.
+    QStringList claims;
     QStringList proofs; ///< files of which the command's marks in the base tell: new once those are there; "*" for all
     /// What the opening says of an upgrade that it finishes: the base is looked at as the engine opens it first.
     QString upgrade;
@@ -261,7 +262,9 @@ private:
         }
         for (const QString& name : names) {
             const auto found = state(now, name);
-            ASSERT_TRUE(found == state(after, name) || (!complete && found == state(before, name)))
+            // A report may be gone before the command commits what makes it untrue, and not be back yet.
+            const bool goneReport = !found && command.claims.contains(name);
+            ASSERT_TRUE(found == state(after, name) || (!complete && (found == state(before, name) || goneReport)))
                 << name << (found ? " is neither the former file nor the whole new one" : " is missing")
                 << (state(before, name) || state(after, name) ? "" : ", and is a leftover");
         }
@@ -269,7 +272,7 @@ private:
         const bool baseChanges = state(before, base) != state(after, base);
         const bool baseIsNew = baseChanges && state(now, base) == state(after, base);
         for (const QString& name : command.claims) {
-            const bool isNew = state(now, name) != state(before, name);
+            const bool isNew = state(now, name) && state(now, name) != state(before, name);
             ASSERT_TRUE(!isNew || baseIsNew) << name << " tells of what the base does not hold";
         }
         for (const QString& name : names) {
