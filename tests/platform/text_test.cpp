@@ -119,6 +119,27 @@ TEST_F(Files, AreReplacedWholeOrNotAtAll)
     EXPECT_EQ(errorOf([&] { FileWriter file(path("absent/liste.csv")); }), Error::FileNotFound);
 }
 
+TEST_F(Files, AReportOfACommitGoesFirstAndIsWholeBeforeItsName)
+{
+    const QString target = writeFile("rapport.txt", "ancien");
+    {
+        FileWriter report(target);
+        report.removeTarget();
+        EXPECT_EQ(files().size(), 1);
+        EXPECT_TRUE(files().value(0).startsWith(".corbelune-")) << "only its work file is left";
+        report.write("trop long");
+        const FullDisc full(3);
+        EXPECT_EQ(errorOf([&] { report.complete(); }), Error::DiscFull) << "a full disc fails before the name";
+    }
+    EXPECT_TRUE(files().isEmpty());
+    FileWriter report(target);
+    report.write("nouveau");
+    report.complete();
+    EXPECT_TRUE(files().isEmpty());
+    report.commit();
+    EXPECT_EQ(readFile(target), "nouveau");
+}
+
 TEST_F(Files, AQueueWritesEverythingUntilItsFirstFailure)
 {
     {
