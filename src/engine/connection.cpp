@@ -164,6 +164,11 @@ qint64 Connection::changes() const
     return sqlite3_changes64(m_handle);
 }
 
+qint64 Connection::totalChanges() const
+{
+    return sqlite3_total_changes64(m_handle);
+}
+
 void Connection::begin()
 {
     execute(m_depth == 0 ? "BEGIN" : "SAVEPOINT nested");

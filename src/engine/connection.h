@@ -79,6 +79,8 @@ public:
 
     /// How many rows the last write changed.
     qint64 changes() const;
+    /// How many rows the writes have changed since the connection opened, committed or not.
+    qint64 totalChanges() const;
 
     // Transactions nest; only the outermost one reaches the disc.
     void begin();

@@ -28,6 +28,8 @@ public:
 
     /// Does all of `work` or, when it throws, none of it. Transactions nest.
     void transaction(const std::function<void()>& work);
+    /// How many rows the writes have changed since the base was opened, committed or not.
+    qint64 changedRows() const { return m_connection->totalChanges(); }
 
     QStringList tableNames() const;
     bool hasTable(const QString& table) const { return m_tables.contains(table); }

@@ -52,6 +52,8 @@ public:
                 creation.Ligne(fields);
                 return true;
             });
+            // Should the disc refuse the report, the rows are not committed.
+            m_report.Fin(creation.Crees());
         });
         return creation.Crees();
     }
@@ -79,10 +81,9 @@ private:
     const int Import_Version;
 };
 
-/// Leaves a report that names the failure, in place of any that tells of collections the base does not hold.
+/// Leaves a report that names the failure.
 void Rapport_Echec(const Session& session, const QString& chemin, int version, qint64 noLigne, const Error& error)
 {
-    QFile::remove(Rapport_Import::Chemin(chemin));
     Rapport_Import report(session, chemin);
     report.Controle_Debut(version);
     report.Import_No_Ligne = noLigne;
@@ -112,12 +113,9 @@ Bilan_Import Importation_Fichier(Session& session, const QString& chemin)
             throw Error(*failure);
         }
         // The report that says the import is done takes its name once the rows are committed. Should that fail,
-        // the rows stay, and no earlier report of this file may say otherwise.
-        if (report.Import_Nb_Erreurs == 0) {
-            outcome.Echec_Rapport = attempt([&] { report.Fin(outcome.crees); });
-            if (outcome.Echec_Rapport)
-                QFile::remove(outcome.rapport);
-        }
+        // the rows stay, and no earlier report of this file is left to say otherwise.
+        if (report.Import_Nb_Erreurs == 0)
+            outcome.Echec_Rapport = attempt([&] { report.Mise_En_Place(); });
     } else {
         report.Erreur_Libre("*** L1C1 (Coll.) : Le fichier n'est pas reconnu par le nom du programme et la version.");
     }

@@ -22,6 +22,7 @@ Rapport_Import::Rapport_Import(const Session& session, const QString& cheminImpo
     : m_session(session)
     , m_file(Chemin(cheminImporte))
 {
+    m_file.removeTarget();
     const DateTime now = session.clock.now();
     Ligne(compose("Corbelune %1 - Importation d'une collection de registres", product::version()));
     Titre("Environnement");
@@ -57,6 +58,7 @@ void Rapport_Import::Abandon()
 {
     Bilan();
     Conclusion("L'importation est abandonnée.");
+    m_file.commit();
 }
 
 void Rapport_Import::Fin(const Compteurs& crees)
@@ -67,6 +69,12 @@ void Rapport_Import::Fin(const Compteurs& crees)
     Ligne(compose("Nombre de vues créées : %1", crees.Nb_Vues_Listees));
     Ligne({});
     Conclusion("L'importation est terminée.");
+    m_file.complete();
+}
+
+void Rapport_Import::Mise_En_Place()
+{
+    m_file.commit();
 }
 
 void Rapport_Import::Erreur(const QString& texte)
@@ -109,7 +117,6 @@ void Rapport_Import::Conclusion(const QString& phrase)
     Ligne(underline(phrase));
     Ligne(phrase);
     Ligne(underline(phrase));
-    m_file.commit();
 }
 
 } // namespace exchange

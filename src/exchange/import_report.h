@@ -8,10 +8,11 @@ class Session;
 namespace exchange {
 
 /// The report of an import, a text file beside the imported one. It counts the errors that it is told of, and it
-/// reaches the disc with its summary: Abandon() or Fin().
+/// reaches the disc with its summary: Abandon(), or Fin() and then Mise_En_Place().
 class Rapport_Import {
 public:
-    /// Begins the report on the file `cheminImporte`, with who imports what and when.
+    /// Begins the report on the file `cheminImporte`, with who imports what and when. An earlier report of that file is
+    /// removed at once: it may say that an import was abandoned which this one is about to commit.
     Rapport_Import(const Session& session, const QString& cheminImporte);
 
     static QString Chemin(const QString& cheminImporte);
@@ -23,7 +24,10 @@ public:
     void Controle_Debut(int version);
     void Creation_Debut();
     void Abandon();
+    /// Puts the whole report on the disc before the rows that it tells of are committed.
     void Fin(const Compteurs& crees);
+    /// Gives the report its name once they are.
+    void Mise_En_Place();
 
     // Findings on the current line. Their text begins with the column concerned: "C3 (Coll.) : ...".
     void Erreur(const QString& texte);

@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <mutex>
 #include <optional>
@@ -75,6 +76,15 @@ QString freeName(const QString& folder)
 {
     return compose("%1/%2%3%4", folder, WorkPrefix, QString::number(QRandomGenerator::system()->generate64(), 36),
                    WorkSuffix);
+}
+
+/// Whether a name is one that freeName() gives. Any other, however close, is not ours to remove.
+bool isWorkName(QStringView name)
+{
+    const qsizetype keySize = name.size() - WorkPrefix.size() - WorkSuffix.size();
+    return keySize > 0 && name.startsWith(WorkPrefix) && name.endsWith(WorkSuffix)
+        && std::ranges::all_of(name.sliced(WorkPrefix.size(), keySize),
+                               [](QChar c) { return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z'); });
 }
 
 /// Takes the lock that marks a work file as held, or tests whether another holds it. Locks on an open file
@@ -212,15 +222,16 @@ void copyFile(const QString& source, const WorkFile& target)
 void removeStaleWorkFiles(const QString& folder)
 {
     const QDir dir(folder);
-    const QStringList names = dir.entryList({WorkPrefix + '*'}, QDir::Files | QDir::Hidden | QDir::System);
+    const QStringList names =
+        dir.entryList({WorkPrefix + '*'}, QDir::Files | QDir::Hidden | QDir::System | QDir::CaseSensitive);
     for (const QString& name : names) {
-        if (name.endsWith(WorkSuffix))
+        if (isWorkName(name))
             removeIfStale(dir.filePath(name));
     }
     // A journal goes with its work file, and is only a leftover once that is gone.
     for (const QString& name : names) {
-        if (name.endsWith(WorkSuffix + JournalSuffix)
-            && !QFileInfo::exists(dir.filePath(name.chopped(JournalSuffix.size()))))
+        const QString work = name.chopped(std::min(JournalSuffix.size(), name.size()));
+        if (name.endsWith(JournalSuffix) && isWorkName(work) && !QFileInfo::exists(dir.filePath(work)))
             QFile::remove(dir.filePath(name));
     }
 }
@@ -317,6 +328,7 @@ FileWriter::~FileWriter()
 
 void FileWriter::write(QByteArrayView bytes)
 {
+    Q_ASSERT(!m_complete);
     if (bytes.size() >= BlockSize) {
         flush();
         writeAll(descriptor(), bytes, m_target);
@@ -327,20 +339,35 @@ void FileWriter::write(QByteArrayView bytes)
         flush();
 }
 
-void FileWriter::commit(Durability durability)
+void FileWriter::complete(Durability durability)
 {
     flush();
-    if (m_work) {
-        m_work->moveIntoPlace(durability);
-        return;
-    }
-    // The unnamed file needs its descriptor to be given a name.
-    checkClose(m_unnamed, m_target);
     if (durability == Durability::Synced)
-        sync(m_unnamed, m_target);
-    name(compose("/proc/self/fd/%1", m_unnamed));
-    if (::close(std::exchange(m_unnamed, -1)) != 0)
+        sync(descriptor(), m_target);
+    checkClose(descriptor(), m_target);
+    m_complete = true;
+}
+
+void FileWriter::removeTarget() const
+{
+    if (::unlink(QFile::encodeName(m_target)) == 0)
+        syncToDisc(QFileInfo(m_target).absolutePath(), m_target);
+    else if (errno != ENOENT)
         throw fileError(m_target, errno);
+}
+
+void FileWriter::commit(Durability durability)
+{
+    if (!m_complete)
+        complete(durability);
+    if (m_work) {
+        m_work->moveIntoPlace(Durability::Cached); // its content is on the disc already, and its folder follows
+    } else {
+        // The unnamed file needs its descriptor to be given a name.
+        name(compose("/proc/self/fd/%1", m_unnamed));
+        if (::close(std::exchange(m_unnamed, -1)) != 0)
+            throw fileError(m_target, errno);
+    }
     if (durability == Durability::Synced)
         syncToDisc(QFileInfo(m_target).absolutePath(), m_target);
 }

@@ -60,7 +60,8 @@ inline constexpr qint64 WorkLockByte = (qint64(1) << 40) + 1;
 /// Copies a file into a work file.
 void copyFile(const QString& source, const WorkFile& target);
 
-/// Removes what killed processes left in a folder: the work files and their journals that no live process holds.
+/// Removes what killed processes left in a folder: the work files and their journals that no live process holds. Only
+/// names that the program gives its work files are touched, letter case included: any other file is the user's.
 /// The program calls it when it opens a base, and before its first write into a folder.
 void removeStaleWorkFiles(const QString& folder);
 
@@ -72,6 +73,12 @@ public:
     Q_DISABLE_COPY_MOVE(FileWriter)
 
     void write(QByteArrayView bytes);
+    /// Puts all that was written on the disc, so that a full disc fails here: the name alone is left for commit().
+    /// For a file that tells of a change that is yet to be committed. Nothing more may be written.
+    void complete(Durability durability = Durability::Synced);
+    /// Removes the file that the target holds now, before this one takes its place: for a file that tells of a change,
+    /// whose earlier version, which told of the state before, must not outlive the commit of that change.
+    void removeTarget() const;
     void commit(Durability durability = Durability::Synced);
 
 private:
@@ -86,6 +93,7 @@ private:
     std::optional<WorkFile> m_work; ///< where the file is written under a name of its own first
     int m_unnamed = -1; ///< else a file without a name, where the system has them
     QByteArray m_buffer;
+    bool m_complete = false;
 };
 
 /// Writes a file whole or not at all, as FileWriter does.

@@ -71,21 +71,37 @@ void checkIntoFile(Session& session, const Demande_Controle& request, Suivi_Cont
         return;
 
     Fichier_Erreurs report(*path, session.Chemin_Base(), request);
-    // One commit serves every correction, and comes before the report takes its name, since the report tells of
-    // them. An error stops the checks but not the commit: the corrections made until then are in the report. When the
-    // commit fails, there is no report, and the error that stopped the checks, if any, is the one that the user needs.
+    // One commit serves every correction. The report that tells of them is on the disc before it, and takes its name
+    // after it. An error stops the checks but not the commit, so that the corrections made until then stay with the
+    // part of the report that tells of them; unless that part cannot be written, and then none stays. When the commit
+    // fails, the error that stopped the checks, if any, is the one that the user needs.
     std::optional<Error> failure;
     qint64 corrections = 0;
+    const qint64 formerChanges = session.base().database().changedRows();
     const auto commitFailure = attempt([&] {
-        session.base().transaction(
-            [&] { failure = attempt([&] { corrections = checkTables(session, request, watcher, &report); }); });
+        session.base().transaction([&] {
+            failure = attempt([&] { corrections = checkTables(session, request, watcher, &report); });
+            if (!failure)
+                report.Fin(corrections);
+            else if (report.Ecriture_Reussie())
+                report.Abandon();
+            else
+                throw Error(*failure);
+        });
     });
-    if (failure || commitFailure) {
-        if (!commitFailure)
-            report.Abandon();
+    if (commitFailure)
         throw Error(failure ? *failure : *commitFailure);
+    const auto unnamed = attempt([&] { report.Mise_En_Place(); });
+    if (failure)
+        throw Error(*failure);
+    if (unnamed) {
+        if (session.base().database().changedRows() == formerChanges)
+            throw Error(*unnamed);
+        session.user.warn(compose("Le contrôle est terminé et ses corrections sont enregistrées dans la base, mais son "
+                                  "fichier des erreurs n'a pas pu être écrit :\n%1",
+                                  unnamed->text()));
+        return;
     }
-    report.Fin(corrections);
     if (request.affichage)
         mCorbelune::Fichier_Ouverture(session.user, *path);
 }

@@ -1,6 +1,5 @@
 #include "tools/check_report.h"
 
-#include "platform/guard.h"
 #include "platform/product.h"
 #include "platform/text.h"
 
@@ -25,6 +24,8 @@ Fichier_Erreurs::Fichier_Erreurs(const QString& chemin, const QString& cheminBas
     : m_file(chemin)
     , m_correcting(demande.correction)
 {
+    if (m_correcting)
+        m_file.removeTarget();
     constexpr const char* subjects[Nb_Controles] = {"types d'actes", "communes",          "collections",
                                                     "registres",     "ensembles de vues", "auteurs"};
     writeHeading("Etat de contrôle");
@@ -57,21 +58,30 @@ void Fichier_Erreurs::Fin(qint64 Nb_Corrections)
     write(dashes());
     write("Fin du contrôle");
     write(dashes());
-    m_writable = false;
-    m_file.commit();
+    finish();
 }
 
 void Fichier_Erreurs::Abandon()
 {
-    // The user is about to hear of the first error; a second one would only hide it.
-    if (std::exchange(m_writable, false))
-        attempt([this] { m_file.commit(); });
+    finish();
+}
+
+void Fichier_Erreurs::Mise_En_Place()
+{
+    m_file.commit();
 }
 
 void Fichier_Erreurs::write(const QString& line)
 {
     m_writable = false; // stays so if the write fails
     m_file.writeLine(line);
+    m_writable = true;
+}
+
+void Fichier_Erreurs::finish()
+{
+    m_writable = false; // stays so if this fails
+    m_file.complete();
     m_writable = true;
 }
 

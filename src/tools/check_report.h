@@ -8,22 +8,30 @@ namespace tools {
 /// How serious a finding is. Only minor ones are ever corrected.
 enum Gravite { Mineure = 1, Moyenne, Majeure };
 
-/// The report of a check, written as the findings come.
+/// The report of a check, written as the findings come. It is put on the disc whole before the corrections that it
+/// tells of are committed, and takes its name after: Fin() or Abandon(), then Mise_En_Place().
 class Fichier_Erreurs {
 public:
-    /// Writes the head.
+    /// Writes the head. When corrections are asked for, an earlier file of that name is removed at once: it tells of
+    /// the base before them.
     Fichier_Erreurs(const QString& chemin, const QString& cheminBase, const Demande_Controle& demande);
 
     void Erreur_Ecriture(const QString& titre, Gravite niveau, QString message);
 
-    /// Writes the totals and puts the file in place.
+    /// Writes the totals.
     void Fin(qint64 Nb_Corrections);
 
-    /// Puts the file in place as far as it goes, unless the file itself is what failed.
+    /// Ends the file where it stands, after an error that stopped the checks.
     void Abandon();
+
+    void Mise_En_Place();
+
+    /// False once a write of the file has failed.
+    bool Ecriture_Reussie() const { return m_writable; }
 
 private:
     void write(const QString& line);
+    void finish();
     void writeHeading(const QString& title);
     void writeTotals(qint64 corrections);
 

@@ -91,6 +91,21 @@ TEST_F(Import, AReportThatCannotBeNamedOnceTheRowsAreInSaysSo)
     EXPECT_EQ(files(), QStringList({"Base.mdb", "Base.mdb-journal", "Reçu.csv"}));
 }
 
+TEST_F(Import, AnEarlierReportIsGoneBeforeTheRowsAreCommitted)
+{
+    // The report of an earlier import of the file says that it was abandoned: that must not outlive the commit.
+    QDir(folder()).mkdir("reçus");
+    const QString received = path("reçus/Reçu.csv");
+    ::writeFile(received, bytesOf({collectionLine({{9, "mil sept cent"}}), rangeLine()}));
+    ASSERT_EQ(exchange::Importation_Fichier(session, received).Import_Nb_Erreurs, 1);
+    ::writeFile(received, bytesOf({collectionLine(), rangeLine(), rangeLine()}));
+
+    EXPECT_TRUE(killedAtNameIn(path("reçus"), [&] { exchange::Importation_Fichier(session, received); }));
+    EXPECT_EQ(base().Table_Vues.count(), 2);
+    removeStaleWorkFiles(path("reçus"));
+    EXPECT_EQ(QDir(path("reçus")).entryList(QDir::Files | QDir::Hidden), QStringList{"Reçu.csv"});
+}
+
 TEST_F(Import, RefusesAFileThatItsFirstLineDoesNotName)
 {
     user.expectFile("Importer", path("Absent.csv"));

@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/uio.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -18,12 +19,15 @@ std::atomic<bool> counting = false;
 std::atomic<qint64> changes = 0;
 std::atomic<qint64> limit = 0;
 QByteArray refusedFolder;
+bool killsAtName = false;
 
-/// Whether naming a file `path` must fail, as on a full disc.
+/// Whether naming a file `path` must fail, as on a full disc. It may kill the process instead.
 bool refusesName(const char* path)
 {
     if (refusedFolder.isEmpty() || !QByteArrayView(path).startsWith(refusedFolder + '/'))
         return false;
+    if (killsAtName)
+        ::kill(::getpid(), SIGKILL);
     errno = ENOSPC;
     return true;
 }
@@ -85,6 +89,22 @@ qint64 count()
 void refuseNamesIn(const QByteArray& folder)
 {
     refusedFolder = folder;
+}
+
+bool killedAtNameIn(const QByteArray& folder, const std::function<void()>& work)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        refusedFolder = folder;
+        killsAtName = true;
+        try {
+            work();
+        } catch (...) {
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFSIGNALED(status);
 }
 
 } // namespace fileChanges

@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 
+#include <functional>
+
 /// Counts the calls of this process that change a file, and can kill it at one of them.
 ///
 /// The test program defines the C library's functions that change files (write, rename, fsync, unlink, truncate and
@@ -19,5 +21,9 @@ qint64 count();
 /// From now on, until it is given an empty folder, a link or rename of a file to a path in `folder` fails as on a full
 /// disc.
 void refuseNamesIn(const QByteArray& folder);
+
+/// Runs `work` in a child process, which is killed when it first gives a file a name in `folder`. Returns whether it
+/// was. The child must open what it uses itself: a base opened before the fork is not its own.
+bool killedAtNameIn(const QByteArray& folder, const std::function<void()>& work);
 
 } // namespace fileChanges

@@ -26,6 +26,7 @@
 
 #include <QElapsedTimer>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -46,7 +47,9 @@ using Folder = std::map<QString, Content>;
 /// A command, and what it may leave.
 struct Command {
     std::function<void()> run; ///< in a process of its own; it opens the base itself
-    QStringList claims; ///< files that tell of what the command writes into the base: new only once that is there
+    /// Files that tell of what the command writes into the base, or of its abandonment: new only once that is there,
+    /// and whatever they say, old or new, must agree with what the base holds. A kill may leave none.
+    QStringList claims;
     QStringList proofs; ///< files of which the command's marks in the base tell: new once those are there; "*" for all
     /// What the opening says of an upgrade that it finishes: the base is looked at as the engine opens it first.
     QString upgrade;
@@ -56,6 +59,13 @@ struct Outcome {
     int status = 0;
     qint64 changes = 0;
     std::vector<std::pair<qint64, QString>> prompts; ///< with the number of changes made before each
+};
+
+/// A check whose progress nobody watches.
+class Unwatched : public tools::Suivi_Controle {
+public:
+    void Sablier(Etape /*etape*/, qint64 /*nombre*/) override {}
+    void Bilan_Affichage(tools::Table_Controlee /*table*/, const tools::Bilan& /*bilan*/) override {}
 };
 
 class Killed : public SessionTest {
@@ -87,8 +97,9 @@ protected:
 
     /// Runs the command once whole, then kills it before each change or at random moments, and checks each time
     /// that the base opens, that it and every file are either as they were or as the whole command leaves them,
-    /// that no file tells of what the base does not hold, and that nothing else is left. A prompt that comes after the
-    /// first change must find everything done.
+    /// that no file tells of what the base does not hold, and that nothing else is left. What the reports, error files
+    /// and export marks say, whether they are old or new, must agree with the base as it is. A prompt that comes after
+    /// the first change must find everything done.
     void killEverywhere(const Command& command)
     {
         restoreStart();
@@ -261,7 +272,9 @@ private:
         }
         for (const QString& name : names) {
             const auto found = state(now, name);
-            ASSERT_TRUE(found == state(after, name) || (!complete && found == state(before, name)))
+            // A report may be gone before the command commits what makes it untrue, and not be back yet.
+            const bool goneReport = !found && command.claims.contains(name);
+            ASSERT_TRUE(found == state(after, name) || (!complete && (found == state(before, name) || goneReport)))
                 << name << (found ? " is neither the former file nor the whole new one" : " is missing")
                 << (state(before, name) || state(after, name) ? "" : ", and is a leftover");
         }
@@ -269,12 +282,26 @@ private:
         const bool baseChanges = state(before, base) != state(after, base);
         const bool baseIsNew = baseChanges && state(now, base) == state(after, base);
         for (const QString& name : command.claims) {
-            const bool isNew = state(now, name) != state(before, name);
+            const bool isNew = state(now, name) && state(now, name) != state(before, name);
             ASSERT_TRUE(!isNew || baseIsNew) << name << " tells of what the base does not hold";
+            if (const auto content = state(now, name)) {
+                const QString said = ansi::decode(std::get<QByteArray>(*content));
+                const QString disagreement = name.endsWith("_Erreurs.txt")
+                    ? checkSays(said)
+                    : importSays(said, std::get<Rows>(*state(before, base)), std::get<Rows>(*state(now, base)));
+                ASSERT_TRUE(disagreement.isEmpty()) << (isNew ? "the new " : "the former ") << name << disagreement;
+            }
         }
         for (const QString& name : names) {
             const bool proof = command.proofs.contains(name) || (command.proofs == QStringList{"*"} && name != base);
             ASSERT_TRUE(!proof || !baseIsNew || state(now, name) == state(after, name)) << "the base tells of " << name;
+        }
+        for (const QString& name : command.proofs.filter(QRegularExpression("\\.csv$"))) {
+            const auto content = state(now, name);
+            const QString disagreement =
+                exportSays(ansi::decode(content ? std::get<QByteArray>(*content) : ""),
+                           std::get<Rows>(*state(before, base)), std::get<Rows>(*state(now, base)));
+            ASSERT_TRUE(disagreement.isEmpty()) << name << disagreement;
         }
         if (!command.upgrade.isEmpty()) {
             if (!baseIsNew)
@@ -285,14 +312,93 @@ private:
         }
     }
 
-    std::map<QString, QByteArray> m_start;
-};
+    /// How a report of an import disagrees with the base, which held `before` when the command began.
+    static QString importSays(const QString& report, const Rows& before, const Rows& now)
+    {
+        const auto added = [&](const char* table) { return std::ssize(now.at(table)) - std::ssize(before.at(table)); };
+        const auto told = [&](const QString& count) {
+            const QRegularExpressionMatch found = QRegularExpression(count + " : (\\d+)\r\n").match(report);
+            return found.hasMatch() ? found.captured(1).toLongLong() : -1;
+        };
+        QString disagreement;
+        if (report.contains("L'importation est abandonnée.")) {
+            for (const char* table : {"Collections", "Registres", "Vues"}) {
+                if (added(table) != 0)
+                    disagreement +=
+                        compose("\n    says that the import was abandoned, and the base holds %1 more rows of %2",
+                                added(table), table);
+            }
+        } else if (report.contains("L'importation est terminée.")) {
+            for (const auto& [count, table] : {std::pair{"Nombre de collections créees", "Collections"},
+                                               {"Nombre de registres créés", "Registres"},
+                                               {"Nombre de vues créées", "Vues"}}) {
+                if (added(table) != told(count))
+                    disagreement += compose("\n    says \"%1 : %2\", and the base holds %3 more rows of %4", count,
+                                            told(count), added(table), table);
+            }
+        } else {
+            disagreement = " says neither that the import was done nor that it was abandoned";
+        }
+        return disagreement;
+    }
 
-/// A check whose progress nobody watches.
-class Unwatched : public tools::Suivi_Controle {
-public:
-    void Sablier(Etape /*etape*/, qint64 /*nombre*/) override {}
-    void Bilan_Affichage(tools::Table_Controlee /*table*/, const tools::Bilan& /*bilan*/) override {}
+    /// How an exchange file disagrees with the marks of the base, which held `before` when the command began: a
+    /// collection that the command marks as exported must be in the file.
+    static QString exportSays(const QString& exported, const Rows& before, const Rows& now)
+    {
+        QSet<QString> cotes;
+        for (const QString& line : exported.split("\r\n")) {
+            const QStringList fields = line.split(u';');
+            if (fields.size() > 5 && fields[0] == "Corbelune" && fields[4] == "1")
+                cotes.insert(fields[5]);
+        }
+        QHash<qint64, engine::Value> formerMarks;
+        for (const engine::Record& row : before.at("Collections"))
+            formerMarks.insert(*row["NO_COLLECTION"].number(), row["DATE_EXPORT"]);
+        QString disagreement;
+        for (const engine::Record& row : now.at("Collections")) {
+            const QString cote = *row["COTE"].text();
+            if (row["DATE_EXPORT"] != formerMarks.value(*row["NO_COLLECTION"].number()) && !cotes.contains(cote))
+                disagreement += compose("\n    lacks the collection %1, which the base marks as exported", cote);
+        }
+        return disagreement;
+    }
+
+    /// The findings of a check, by the lines of its error file.
+    static QStringList findingsOf(const QString& report)
+    {
+        return report.split("\r\n").filter(QRegularExpression("^\\*"));
+    }
+
+    /// How an error file disagrees with the base as a check without corrections finds it now: a fault that the file
+    /// says it corrected must be gone, and any other that it tells of must be there.
+    QString checkSays(const QString& report)
+    {
+        const QTemporaryDir elsewhere;
+        const QString fresh = QDir(elsewhere.path()).filePath("Base_Erreurs.txt");
+        attach();
+        user.expectFile("Création du fichier des erreurs", fresh);
+        Unwatched watcher;
+        tools::Controles(session, {.affichage = false}, watcher);
+        user.verify();
+        session.detach();
+        const QStringList found = findingsOf(ansi::decode(readFile(fresh)));
+
+        const bool correcting = report.contains("\r\n - Correction automatique : demandée\r\n");
+        QString disagreement;
+        for (const QString& finding : findingsOf(report)) {
+            const bool corrected = correcting && finding.startsWith("*  ");
+            const bool stands = corrected
+                ? std::ranges::any_of(found, [&](const QString& fault) { return finding.startsWith(fault + ' '); })
+                : found.contains(finding);
+            if (stands == corrected)
+                disagreement +=
+                    compose("\n    %1, which the base %2", finding, corrected ? "still shows" : "does not show");
+        }
+        return disagreement;
+    }
+
+    std::map<QString, QByteArray> m_start;
 };
 
 /// On the example base: a second register in its collection, a second collection in its commune and a second commune
@@ -370,6 +476,14 @@ TEST_F(KilledOnExample, Publication)
 
 TEST_F(KilledOnExample, CheckWithCorrections)
 {
+    // Orphans, which the corrections delete, and the error file of an earlier check that tells of them.
+    attach();
+    add(Registre{.NO_COLLECTION = add(Collection{.NO_COMMUNE = 77, .COTE = "Perdue"})});
+    add(Registre{.NO_COLLECTION = 99});
+    user.expectFile("Création du fichier des erreurs", path("Base_Erreurs.txt"));
+    Unwatched watcher;
+    tools::Controles(session, {.affichage = false}, watcher);
+    keepAsStart();
     killEverywhere({.run =
                         [&] {
                             attach();
@@ -439,13 +553,12 @@ TEST_F(KilledOnExample, NoteSwitch)
     }});
 }
 
-/// A base of many view ranges, beside an import report and a backup of earlier runs.
+/// A base of many view ranges, beside a backup of an earlier run.
 class KilledOnMany : public Killed {
 protected:
     KilledOnMany()
     {
         writeFile("Copie.mdb", readFile(createBase("Copie.mdb", false)));
-        writeFile("Reçu_Rapport_Import.txt", "ancien rapport");
         openNewBase(true);
         base().transaction([&] {
             for (int range = 0; range < 300; ++range)
@@ -459,10 +572,19 @@ TEST_F(KilledOnMany, Import)
 {
     const QString head = "Corbelune;v2;63146;Égliseneuve;";
     const QString dates = "02/01/2010;03/02/2011;";
-    const QString range =
-        head + "2;Mariages;1700;1710;;" + dates + "Mariages;A;1701;1702;10;20;30;Note;" + dates + "\r\n";
-    writeFile("Reçu.csv",
-              ansi::encode(head + "1;3E 1;;;1700;1750;300;;" + dates + "Noël;;;;0;\r\n" + range.repeated(300)));
+    const auto range = [&](const QString& acts) {
+        return head + "2;Mariages;1700;1710;;" + dates + "Mariages;A;1701;1702;10;20;" + acts + ";Note;" + dates
+            + "\r\n";
+    };
+    const auto file = [&](const QString& first, const QString& acts) {
+        return ansi::encode(head + "1;3E 1;;;" + first + ";1750;300;;" + dates + "Noël;;;;0;\r\n" + range(acts)
+                            + range("30").repeated(299));
+    };
+    // The file came first with two errors, and its report says that the import was abandoned.
+    writeFile("Reçu.csv", file("mil sept cent", "trente"));
+    attach();
+    ASSERT_EQ(exchange::Importation_Fichier(session, path("Reçu.csv")).Import_Nb_Erreurs, 2);
+    writeFile("Reçu.csv", file("1700", "30"));
     keepAsStart();
     killEverywhere({.run =
                         [&] {

@@ -127,6 +127,27 @@ TEST_F(Files, AreReplacedWholeOrNotAtAll)
     EXPECT_EQ(errorOf([&] { FileWriter file(path("absent/liste.csv")); }), Error::FileNotFound);
 }
 
+TEST_F(Files, AReportOfACommitGoesFirstAndIsWholeBeforeItsName)
+{
+    const QString target = writeFile("rapport.txt", "ancien");
+    {
+        FileWriter report(target);
+        report.removeTarget();
+        EXPECT_EQ(files().size(), 1);
+        EXPECT_TRUE(files().value(0).startsWith(".corbelune-")) << "only its work file is left";
+        report.write("trop long");
+        const FullDisc full(3);
+        EXPECT_EQ(errorOf([&] { report.complete(); }), Error::DiscFull) << "a full disc fails before the name";
+    }
+    EXPECT_TRUE(files().isEmpty());
+    FileWriter report(target);
+    report.write("nouveau");
+    report.complete();
+    EXPECT_TRUE(files().isEmpty());
+    report.commit();
+    EXPECT_EQ(readFile(target), "nouveau");
+}
+
 TEST_F(Files, AQueueWritesEverythingUntilItsFirstFailure)
 {
     {
@@ -148,8 +169,12 @@ TEST_F(Files, AQueueWritesEverythingUntilItsFirstFailure)
 
 TEST_F(Files, WhatKilledProcessesLeftIsSweptButNotWhatALiveOneHolds)
 {
-    for (const QString name : {".corbelune-a.tmp", ".corbelune-a.tmp-journal", ".corbelune-b.tmp-journal",
-                               ".corbelune-notes.txt", "Base.mdb-journal"})
+    // Names that the program does not make are someone else's, however close: letter case, other letters.
+    const QStringList others{".Corbelune-maj.tmp",   ".CORBELUNE-A.TMP",         ".corbelune-a.TMP",
+                             ".corbelune-A.tmp",     ".corbelune-.tmp",          ".corbelune-a.tmp.bak",
+                             ".corbelune-notes.txt", ".corbelune-c.tmp-Journal", "Base.mdb-journal"};
+    for (const QString& name :
+         others + QStringList{".corbelune-a.tmp", ".corbelune-a.tmp-journal", ".corbelune-b.tmp-journal"})
         writeFile(name, "reste");
     const WorkFile held(path("tenu.txt"));
     int channel[2];
@@ -167,7 +192,7 @@ TEST_F(Files, WhatKilledProcessesLeftIsSweptButNotWhatALiveOneHolds)
     char name[64] = {};
     ASSERT_GT(::read(channel[0], name, sizeof(name) - 1), 0);
     ::close(channel[0]);
-    const QStringList kept{QFileInfo(held.path()).fileName(), ".corbelune-notes.txt", "Base.mdb-journal"};
+    const QStringList kept = others + QStringList{QFileInfo(held.path()).fileName()};
 
     // The first file that this process writes in the folder comes with a sweep.
     ::writeFile(path("liste.csv"), "liste");

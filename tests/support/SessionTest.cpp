@@ -1,5 +1,6 @@
 #include "support/SessionTest.h"
 
+#include "faults/file_changes.h"
 #include "schema/creation.h"
 #include "schema/texts.h"
 
@@ -74,6 +75,21 @@ void SessionTest::openNewBase(bool withExample)
     session.detach();
     session.attach(
         std::make_unique<Base>(engine::Database::open(createBase("Base.mdb", withExample), session.Mot_De_Passe())));
+}
+
+bool SessionTest::killedAtNameIn(const QString& folder, const std::function<void()>& command)
+{
+    const QString file = base().database().path();
+    const auto open = [&] {
+        session.attach(std::make_unique<Base>(engine::Database::open(file, session.Mot_De_Passe())));
+    };
+    session.detach();
+    const bool killed = fileChanges::killedAtNameIn(QFile::encodeName(folder), [&] {
+        open();
+        command();
+    });
+    open();
+    return killed;
 }
 
 int SessionTest::add(Archives row)

@@ -1,3 +1,4 @@
+#include "faults/file_changes.h"
 #include "platform/ansi.h"
 #include "platform/product.h"
 #include "support/Driver.h"
@@ -310,6 +311,57 @@ TEST_F(CheckTest, AReportThatCannotBeWrittenIsAnError)
     }
     EXPECT_EQ(readFile(path("rapport.txt")), "ancien");
     EXPECT_TRUE(user.opened.isEmpty());
+}
+
+/// A base with an orphan collection and an orphan register, which corrections delete, and in a folder of its own the
+/// error file of an earlier check that tells of them.
+class CheckElsewhere : public CheckTest {
+protected:
+    CheckElsewhere()
+    {
+        add(Collection{.NO_COMMUNE = 77, .COTE = "Perdue"});
+        add(Registre{.NO_COLLECTION = 99});
+        QDir(folder()).mkdir("contrôles");
+        user.expectFile("Création", report);
+        window.click("bControler");
+        EXPECT_TRUE(QFileInfo::exists(report));
+        user.opened.clear();
+        window.setChecked("ckCorrection", true);
+    }
+
+    void expectTheCorrections() const
+    {
+        EXPECT_EQ(base().Table_Collections.count(), 1);
+        EXPECT_EQ(base().Table_Registres.count(), 1);
+    }
+
+    const QString report = path("contrôles/Base_Erreurs.txt");
+};
+
+TEST_F(CheckElsewhere, CorrectionsWhoseReportCannotBeNamedAreToldAndNoEarlierReportRemains)
+{
+    user.expectFile("Création", report);
+    user.expectMessage("Le contrôle est terminé et ses corrections sont enregistrées dans la base, mais son fichier "
+                       "des erreurs n'a pas pu être écrit :\nLe disque est plein : le fichier "
+                       + report);
+    fileChanges::refuseNamesIn(QFile::encodeName(path("contrôles")));
+    window.click("bControler");
+    fileChanges::refuseNamesIn({});
+
+    expectTheCorrections();
+    EXPECT_TRUE(QDir(path("contrôles")).isEmpty(QDir::Files | QDir::Hidden));
+    EXPECT_TRUE(user.opened.isEmpty());
+}
+
+TEST_F(CheckElsewhere, AnEarlierReportIsGoneBeforeTheCorrectionsAreCommitted)
+{
+    EXPECT_TRUE(killedAtNameIn(path("contrôles"), [&] {
+        user.expectFile("Création", report);
+        window.click("bControler");
+    }));
+    expectTheCorrections();
+    removeStaleWorkFiles(path("contrôles"));
+    EXPECT_TRUE(QDir(path("contrôles")).isEmpty(QDir::Files | QDir::Hidden));
 }
 
 TEST_F(CheckTest, TheWindowIsLockedDuringARun)
