@@ -89,8 +89,12 @@ void checkIntoFile(Session& session, const Demande_Controle& request, Suivi_Cont
                 throw Error(*failure);
         });
     });
-    if (commitFailure)
-        throw Error(failure ? *failure : *commitFailure);
+    if (commitFailure) {
+        const Error& error = failure ? *failure : *commitFailure;
+        if (!request.correction)
+            throw Error(error);
+        throw Error(error.number(), error.text() + "\nAucune correction n'a été enregistrée dans la base.");
+    }
     const auto unnamed = attempt([&] { report.Mise_En_Place(); });
     if (failure)
         throw Error(*failure);

@@ -44,8 +44,8 @@ public:
 };
 
 /// Runs the checks. An error ends the run and is reported here; corrections made until then are kept, and so is the
-/// part of the report that tells of them, unless the report is what failed: then none is kept. When the report cannot
-/// take its name once the corrections are committed, the user is told that they are in the base.
+/// part of the report that tells of them, unless the report is what failed: then none is kept, and the message says so.
+/// When the report cannot take its name once the corrections are committed, the user is told that they are in the base.
 void Controles(Session& session, const Demande_Controle& demande, Suivi_Controle& suivi);
 
 } // namespace tools

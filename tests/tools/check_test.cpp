@@ -291,7 +291,7 @@ TEST_F(CheckTest, ACorrectionThatTheDiscRefusesIsTheErrorShownAndLeavesNoReport)
     const auto before = rowsOf(base().database());
     window.setChecked("ckCorrection", true);
     user.expectFile("Création", path("rapport.txt"));
-    user.expectMessage("Erreur : Le disque est plein");
+    user.expectMessage("ne peut pas être écrit.\nAucune correction n'a été enregistrée dans la base.");
     {
         const FullDisc full;
         window.click("bControler");
