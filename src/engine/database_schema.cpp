@@ -65,10 +65,10 @@ QString Database::holderOf(const QString& storedName)
 QString Database::nameHolder(const TableDefinition& table)
 {
     QString holder = holderOf(table.name);
-    const ColumnDefinition* key = table.keyColumn();
+    // A key column is that of the primary index, whose rows it orders: that index has no name in the file.
+    const bool keyed = table.keyColumn() != nullptr;
     for (auto index = table.indexes.begin(); holder.isEmpty() && index != table.indexes.end(); ++index) {
-        // The key of a new table is that of its rows, and has no name in the file.
-        if (!(index->primary && key && index->columns == QStringList{key->name}))
+        if (!(index->primary && keyed))
             holder = holderOf(storedName(table, *index));
     }
     return holder;
