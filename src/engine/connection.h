@@ -86,6 +86,7 @@ public:
     void begin();
     void commit();
     void rollback() noexcept;
+    bool inTransaction() const { return m_depth > 0; }
 
     Error lastError() const;
 

@@ -1,5 +1,6 @@
 #include "engine/database.h"
 
+#include "platform/guard.h"
 #include "platform/text.h"
 
 #include <QFileInfo>
@@ -120,6 +121,19 @@ void Database::transaction(const std::function<void()>& work)
         }
         throw;
     }
+}
+
+std::optional<Error> Database::transaction(FileWriter& report, const std::function<void()>& work)
+{
+    Q_ASSERT(!m_connection->inTransaction());
+    const qint64 formerChanges = changedRows();
+    transaction([&] {
+        work();
+        report.complete();
+        if (changedRows() != formerChanges)
+            report.removeTarget();
+    });
+    return attempt([&] { report.commit(); });
 }
 
 QStringList Database::tableNames() const

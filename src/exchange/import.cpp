@@ -43,19 +43,21 @@ public:
         });
     }
 
-    Compteurs Creation()
+    /// Returns why the report could not take its name once the rows were committed.
+    std::optional<Error> Creation(Compteurs& crees)
     {
         Creation_Import creation(m_session, m_report);
         m_report.Creation_Debut();
-        m_session.base().transaction([&] {
+        // Should the disc refuse the report, the rows are not committed.
+        const auto unnamed = m_session.base().transaction(m_report.Fichier(), [&] {
             Parcours([&](QStringView /*line*/, const Champs_Import& fields, bool /*ended*/) {
                 creation.Ligne(fields);
                 return true;
             });
-            // Should the disc refuse the report, the rows are not committed.
             m_report.Fin(creation.Crees());
         });
-        return creation.Crees();
+        crees = creation.Crees();
+        return unnamed;
     }
 
 private:
@@ -104,18 +106,16 @@ Bilan_Import Importation_Fichier(Session& session, const QString& chemin)
         const auto failure = attempt([&] {
             Importation passes(session, report, content, text, *version);
             passes.Controle();
+            // Should the report fail to take its name once the rows are committed, they stay, and no earlier report
+            // of this file is left to say otherwise.
             if (report.Import_Nb_Erreurs == 0)
-                outcome.crees = passes.Creation();
+                outcome.Echec_Rapport = passes.Creation(outcome.crees);
         });
         if (failure) {
             // Should this fail too, it is the first failure that the user needs.
             attempt([&] { Rapport_Echec(session, chemin, *version, report.Import_No_Ligne, *failure); });
             throw Error(*failure);
         }
-        // The report that says the import is done takes its name once the rows are committed. Should that fail,
-        // the rows stay, and no earlier report of this file is left to say otherwise.
-        if (report.Import_Nb_Erreurs == 0)
-            outcome.Echec_Rapport = attempt([&] { report.Mise_En_Place(); });
     } else {
         report.Erreur_Libre("*** L1C1 (Coll.) : Le fichier n'est pas reconnu par le nom du programme et la version.");
     }

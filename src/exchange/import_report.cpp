@@ -22,7 +22,6 @@ Rapport_Import::Rapport_Import(const Session& session, const QString& cheminImpo
     : m_session(session)
     , m_file(Chemin(cheminImporte))
 {
-    m_file.removeTarget();
     const DateTime now = session.clock.now();
     Ligne(compose("Corbelune %1 - Importation d'une collection de registres", product::version()));
     Titre("Environnement");
@@ -69,12 +68,6 @@ void Rapport_Import::Fin(const Compteurs& crees)
     Ligne(compose("Nombre de vues créées : %1", crees.Nb_Vues_Listees));
     Ligne({});
     Conclusion("L'importation est terminée.");
-    m_file.complete();
-}
-
-void Rapport_Import::Mise_En_Place()
-{
-    m_file.commit();
 }
 
 void Rapport_Import::Erreur(const QString& texte)

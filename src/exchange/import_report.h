@@ -8,11 +8,11 @@ class Session;
 namespace exchange {
 
 /// The report of an import, a text file beside the imported one. It counts the errors that it is told of, and it
-/// reaches the disc with its summary: Abandon(), or Fin() and then Mise_En_Place().
+/// reaches the disc with its summary: Abandon(), or Fin() within the transaction that commits what it tells of.
 class Rapport_Import {
 public:
-    /// Begins the report on the file `cheminImporte`, with who imports what and when. An earlier report of that file is
-    /// removed at once: it may say that an import was abandoned which this one is about to commit.
+    /// Begins the report on the file `cheminImporte`, with who imports what and when. An earlier report of that file
+    /// stays until this one replaces it, or until the rows are about to be committed.
     Rapport_Import(const Session& session, const QString& cheminImporte);
 
     static QString Chemin(const QString& cheminImporte);
@@ -24,10 +24,9 @@ public:
     void Controle_Debut(int version);
     void Creation_Debut();
     void Abandon();
-    /// Puts the whole report on the disc before the rows that it tells of are committed.
+    /// Writes the summary of the rows that are to be committed with the report: see engine::Database::transaction().
     void Fin(const Compteurs& crees);
-    /// Gives the report its name once they are.
-    void Mise_En_Place();
+    FileWriter& Fichier() { return m_file; }
 
     // Findings on the current line. Their text begins with the column concerned: "C3 (Coll.) : ...".
     void Erreur(const QString& texte);

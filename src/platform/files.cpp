@@ -341,6 +341,8 @@ void FileWriter::write(QByteArrayView bytes)
 
 void FileWriter::complete(Durability durability)
 {
+    if (m_complete)
+        return;
     flush();
     if (durability == Durability::Synced)
         sync(descriptor(), m_target);
@@ -358,8 +360,7 @@ void FileWriter::removeTarget() const
 
 void FileWriter::commit(Durability durability)
 {
-    if (!m_complete)
-        complete(durability);
+    complete(durability);
     if (m_work) {
         m_work->moveIntoPlace(Durability::Cached); // its content is on the disc already, and its folder follows
     } else {

@@ -74,10 +74,12 @@ public:
 
     void write(QByteArrayView bytes);
     /// Puts all that was written on the disc, so that a full disc fails here: the name alone is left for commit().
-    /// For a file that tells of a change that is yet to be committed. Nothing more may be written.
+    /// For a file that tells of a change that is yet to be committed. Nothing more may be written; a second call does
+    /// nothing.
     void complete(Durability durability = Durability::Synced);
     /// Removes the file that the target holds now, before this one takes its place: for a file that tells of a change,
-    /// whose earlier version, which told of the state before, must not outlive the commit of that change.
+    /// whose earlier version, which told of the state before, must not outlive the commit of that change. See
+    /// engine::Database::transaction().
     void removeTarget() const;
     void commit(Durability durability = Durability::Synced);
 

@@ -30,16 +30,26 @@ std::array<TableCheck, Nb_Controles> tableChecks(const Base& base)
     }};
 }
 
+/// The words of a check that ran whole, with the rows of its table as the base holds them now. A base that a full disc
+/// has left unreadable until it has room again gives no count rather than a wrong one.
 Bilan outcome(const TableCheck& check, qint64 findings)
 {
     QString text = counted(findings, "sans erreur", "une erreur", "%1 erreurs");
-    if (findings == 0 || check.countsRowsWithErrors)
-        text += compose(" (%1 %2)", check.table.count(), check.plural);
+    qint64 rows = 0;
+    if ((findings == 0 || check.countsRowsWithErrors) && !attempt([&] { rows = check.table.count(); }))
+        text += compose(" (%1 %2)", rows, check.plural);
     return {text, findings == 0 ? Bilan::Normal : Bilan::Alerte};
 }
 
-/// Returns the number of corrections that count.
-qint64 checkTables(Session& session, const Demande_Controle& request, Suivi_Controle& watcher, Fichier_Erreurs* report)
+/// A check that ran whole, with what it found.
+struct Constat {
+    Table_Controlee table;
+    qint64 erreurs;
+};
+
+/// Returns the number of corrections that count. The checks that ran whole go into `done`, if given.
+qint64 checkTables(Session& session, const Demande_Controle& request, Suivi_Controle& watcher, Fichier_Erreurs* report,
+                   std::vector<Constat>* done = nullptr)
 {
     qint64 corrections = 0;
     for (const TableCheck& check : tableChecks(session.base())) {
@@ -53,6 +63,8 @@ qint64 checkTables(Session& session, const Demande_Controle& request, Suivi_Cont
             Inspection inspection(session, request, watcher, report, "Contrôle des " + check.plural);
             const bool whole = inspection.run(check.rules);
             corrections += inspection.Nb_Corrections;
+            if (whole && done)
+                done->push_back({check.id, inspection.Nb_Erreurs});
             watcher.Bilan_Affichage(
                 check.id, whole ? outcome(check, inspection.Nb_Erreurs) : Bilan{"analyse partielle", Bilan::Alerte});
         }
@@ -71,16 +83,18 @@ void checkIntoFile(Session& session, const Demande_Controle& request, Suivi_Cont
         return;
 
     Fichier_Erreurs report(*path, session.Chemin_Base(), request);
-    // One commit serves every correction. The report that tells of them is on the disc before it, and takes its name
-    // after it. An error stops the checks but not the commit, so that the corrections made until then stay with the
-    // part of the report that tells of them; unless that part cannot be written, and then none stays. When the commit
-    // fails, the error that stopped the checks, if any, is the one that the user needs.
+    // One commit serves every correction, with the report that tells of them. An error stops the checks but not the
+    // commit, so that the corrections made until then stay with the part of the report that tells of them; unless that
+    // part cannot be written, and then none stays. When the commit fails, the error that stopped the checks, if any, is
+    // the one that the user needs.
     std::optional<Error> failure;
-    qint64 corrections = 0;
+    std::optional<Error> unnamed;
+    std::vector<Constat> done;
     const qint64 formerChanges = session.base().database().changedRows();
     const auto commitFailure = attempt([&] {
-        session.base().transaction([&] {
-            failure = attempt([&] { corrections = checkTables(session, request, watcher, &report); });
+        unnamed = session.base().transaction(report.Fichier(), [&] {
+            qint64 corrections = 0;
+            failure = attempt([&] { corrections = checkTables(session, request, watcher, &report, &done); });
             if (!failure)
                 report.Fin(corrections);
             else if (report.Ecriture_Reussie())
@@ -90,22 +104,32 @@ void checkIntoFile(Session& session, const Demande_Controle& request, Suivi_Cont
         });
     });
     if (commitFailure) {
+        // The counts shown were read within the transaction that is undone.
+        const auto checks = tableChecks(session.base());
+        for (const auto& [table, erreurs] : done)
+            watcher.Bilan_Affichage(table, outcome(*std::ranges::find(checks, table, &TableCheck::id), erreurs));
         const Error& error = failure ? *failure : *commitFailure;
         if (!request.correction)
             throw Error(error);
         throw Error(error.number(), error.text() + "\nAucune correction n'a été enregistrée dans la base.");
     }
-    const auto unnamed = attempt([&] { report.Mise_En_Place(); });
-    if (failure)
-        throw Error(*failure);
-    if (unnamed) {
-        if (session.base().database().changedRows() == formerChanges)
-            throw Error(*unnamed);
+    if (unnamed && session.base().database().changedRows() != formerChanges) {
+        if (failure) {
+            throw Error(failure->number(),
+                        failure->text()
+                            + "\nLes corrections faites jusque-là sont enregistrées dans la base, mais le fichier des "
+                              "erreurs n'a pas pu être écrit :\n"
+                            + unnamed->text());
+        }
         session.user.warn(compose("Le contrôle est terminé et ses corrections sont enregistrées dans la base, mais son "
                                   "fichier des erreurs n'a pas pu être écrit :\n%1",
                                   unnamed->text()));
         return;
     }
+    if (failure)
+        throw Error(*failure);
+    if (unnamed)
+        throw Error(*unnamed);
     if (request.affichage)
         mCorbelune::Fichier_Ouverture(session.user, *path);
 }

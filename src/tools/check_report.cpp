@@ -24,8 +24,6 @@ Fichier_Erreurs::Fichier_Erreurs(const QString& chemin, const QString& cheminBas
     : m_file(chemin)
     , m_correcting(demande.correction)
 {
-    if (m_correcting)
-        m_file.removeTarget();
     constexpr const char* subjects[Nb_Controles] = {"types d'actes", "communes",          "collections",
                                                     "registres",     "ensembles de vues", "auteurs"};
     writeHeading("Etat de contrôle");
@@ -64,11 +62,6 @@ void Fichier_Erreurs::Fin(qint64 Nb_Corrections)
 void Fichier_Erreurs::Abandon()
 {
     finish();
-}
-
-void Fichier_Erreurs::Mise_En_Place()
-{
-    m_file.commit();
 }
 
 void Fichier_Erreurs::write(const QString& line)

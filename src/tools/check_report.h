@@ -8,12 +8,11 @@ namespace tools {
 /// How serious a finding is. Only minor ones are ever corrected.
 enum Gravite { Mineure = 1, Moyenne, Majeure };
 
-/// The report of a check, written as the findings come. It is put on the disc whole before the corrections that it
-/// tells of are committed, and takes its name after: Fin() or Abandon(), then Mise_En_Place().
+/// The report of a check, written as the findings come and ended by Fin() or Abandon(), within the transaction that
+/// commits the corrections that it tells of: see engine::Database::transaction().
 class Fichier_Erreurs {
 public:
-    /// Writes the head. When corrections are asked for, an earlier file of that name is removed at once: it tells of
-    /// the base before them.
+    /// Writes the head.
     Fichier_Erreurs(const QString& chemin, const QString& cheminBase, const Demande_Controle& demande);
 
     void Erreur_Ecriture(const QString& titre, Gravite niveau, QString message);
@@ -24,7 +23,7 @@ public:
     /// Ends the file where it stands, after an error that stopped the checks.
     void Abandon();
 
-    void Mise_En_Place();
+    FileWriter& Fichier() { return m_file; }
 
     /// False once a write of the file has failed.
     bool Ecriture_Reussie() const { return m_writable; }

@@ -1,6 +1,7 @@
 #include "exchange/ExchangeTest.h"
 #include "faults/file_changes.h"
 #include "platform/product.h"
+#include "support/old_bases.h"
 
 #include <QRandomGenerator>
 
@@ -104,6 +105,20 @@ TEST_F(Import, AnEarlierReportIsGoneBeforeTheRowsAreCommitted)
     EXPECT_EQ(base().Table_Vues.count(), 2);
     removeStaleWorkFiles(path("reçus"));
     EXPECT_EQ(QDir(path("reçus")).entryList(QDir::Files | QDir::Hidden), QStringList{"Reçu.csv"});
+}
+
+TEST_F(Import, AnImportThatCommitsNothingKeepsTheEarlierReport)
+{
+    const QByteArray earlier = "Un rapport d'une importation d'avant";
+    writeFile("Reçu_Rapport_Import.txt", earlier);
+    const QString received = writeFile("Reçu.csv", bytesOf({collectionLine(), rangeLine(), rangeLine()}));
+    const auto before = rowsOf(base().database());
+    {
+        const FullDisc full;
+        EXPECT_THROW(exchange::Importation_Fichier(session, received), Error);
+    }
+    EXPECT_TRUE(rowsOf(base().database()) == before);
+    EXPECT_EQ(readFile(path("Reçu_Rapport_Import.txt")), earlier);
 }
 
 TEST_F(Import, RefusesAFileThatItsFirstLineDoesNotName)

@@ -19,6 +19,7 @@ std::atomic<bool> counting = false;
 std::atomic<qint64> changes = 0;
 std::atomic<qint64> limit = 0;
 QByteArray refusedFolder;
+QByteArray unwritableFolder;
 bool killsAtName = false;
 
 /// Whether naming a file `path` must fail, as on a full disc. It may kill the process instead.
@@ -28,6 +29,20 @@ bool refusesName(const char* path)
         return false;
     if (killsAtName)
         ::kill(::getpid(), SIGKILL);
+    errno = ENOSPC;
+    return true;
+}
+
+/// Whether a write into the file open at `descriptor` must fail, as on a full disc.
+bool refusesWrite(int descriptor)
+{
+    if (unwritableFolder.isEmpty())
+        return false;
+    char path[4096];
+    const ssize_t size =
+        ::readlink(QByteArray("/proc/self/fd/" + QByteArray::number(descriptor)).constData(), path, sizeof(path));
+    if (size <= 0 || !QByteArrayView(path, size).startsWith(unwritableFolder + '/'))
+        return false;
     errno = ENOSPC;
     return true;
 }
@@ -91,6 +106,11 @@ void refuseNamesIn(const QByteArray& folder)
     refusedFolder = folder;
 }
 
+void refuseWritesIn(const QByteArray& folder)
+{
+    unwritableFolder = folder;
+}
+
 bool killedAtNameIn(const QByteArray& folder, const std::function<void()>& work)
 {
     const pid_t child = ::fork();
@@ -114,30 +134,40 @@ extern "C" {
 ssize_t write(int descriptor, const void* bytes, size_t size)
 {
     changeOf(descriptor);
+    if (refusesWrite(descriptor))
+        return -1;
     FORWARD(write, descriptor, bytes, size);
 }
 
 ssize_t pwrite(int descriptor, const void* bytes, size_t size, off_t offset)
 {
     changeOf(descriptor);
+    if (refusesWrite(descriptor))
+        return -1;
     FORWARD(pwrite, descriptor, bytes, size, offset);
 }
 
 ssize_t pwrite64(int descriptor, const void* bytes, size_t size, off64_t offset)
 {
     changeOf(descriptor);
+    if (refusesWrite(descriptor))
+        return -1;
     FORWARD(pwrite64, descriptor, bytes, size, offset);
 }
 
 ssize_t writev(int descriptor, const struct iovec* vectors, int count)
 {
     changeOf(descriptor);
+    if (refusesWrite(descriptor))
+        return -1;
     FORWARD(writev, descriptor, vectors, count);
 }
 
 ssize_t pwritev(int descriptor, const struct iovec* vectors, int count, off_t offset)
 {
     changeOf(descriptor);
+    if (refusesWrite(descriptor))
+        return -1;
     FORWARD(pwritev, descriptor, vectors, count, offset);
 }
 

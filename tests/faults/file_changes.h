@@ -22,6 +22,9 @@ qint64 count();
 /// disc.
 void refuseNamesIn(const QByteArray& folder);
 
+/// From now on, until it is given an empty folder, a write into a file of `folder` fails as on a full disc.
+void refuseWritesIn(const QByteArray& folder);
+
 /// Runs `work` in a child process, which is killed when it first gives a file a name in `folder`. Returns whether it
 /// was. The child must open what it uses itself: a base opened before the fork is not its own.
 bool killedAtNameIn(const QByteArray& folder, const std::function<void()>& work);

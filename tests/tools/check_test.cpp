@@ -364,6 +364,39 @@ TEST_F(CheckElsewhere, AnEarlierReportIsGoneBeforeTheCorrectionsAreCommitted)
     EXPECT_TRUE(QDir(path("contrôles")).isEmpty(QDir::Files | QDir::Hidden));
 }
 
+TEST_F(CheckElsewhere, CorrectionsThatTheDiscRefusesKeepTheEarlierReportAndTheCountsOfTheBase)
+{
+    const QByteArray earlier = readFile(report);
+    const auto before = rowsOf(base().database());
+    user.expectFile("Création", report);
+    user.expectMessage("Erreur : Le disque est plein : le fichier " + report
+                       + " ne peut pas être écrit.\nAucune correction n'a été enregistrée dans la base.");
+    fileChanges::refuseWritesIn(QFile::encodeName(path("contrôles")));
+    window.click("bControler");
+    fileChanges::refuseWritesIn({});
+
+    EXPECT_TRUE(rowsOf(base().database()) == before);
+    EXPECT_EQ(readFile(report), earlier);
+    // The counts are those of the base as the rollback left it.
+    EXPECT_THAT(results().mid(2, 2), ElementsAre("une erreur (2 collections) !", "une erreur (2 registres) !"));
+}
+
+TEST_F(CheckElsewhere, CorrectionsStoppedByAnErrorWhoseReportCannotBeNamedAreTold)
+{
+    base().database().dropColumn("Registres", "AN_FIN");
+    user.expectFile("Création", report);
+    user.expectMessage("Erreur : Erreur du moteur de base de données : no such column: AN_FIN\nLes corrections "
+                       "faites jusque-là sont enregistrées dans la base, mais le fichier des erreurs n'a pas pu être "
+                       "écrit :\nLe disque est plein : le fichier "
+                       + report);
+    fileChanges::refuseNamesIn(QFile::encodeName(path("contrôles")));
+    window.click("bControler");
+    fileChanges::refuseNamesIn({});
+
+    EXPECT_EQ(base().Table_Collections.count(), 1);
+    EXPECT_TRUE(QDir(path("contrôles")).isEmpty(QDir::Files | QDir::Hidden));
+}
+
 TEST_F(CheckTest, TheWindowIsLockedDuringARun)
 {
     struct Meddler : ScriptedUser {
