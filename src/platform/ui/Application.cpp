@@ -23,7 +23,7 @@ void holdOrStop(QtMsgType type, const QMessageLogContext& context, const QString
     // The one fatal error that making the application can meet is a window system that cannot start, whichever
     // platform Qt was asked for: Qt would abort after this call.
     if (type == QtFatalMsg) {
-        std::fputs("corbelune : aucun affichage n'a été trouvé : la fenêtre ne peut pas s'ouvrir.\n", stderr);
+        std::fputs("corbelune : aucun écran n'a été trouvé : la fenêtre ne peut pas s'ouvrir.\n", stderr);
         std::fflush(stderr);
         std::_Exit(EXIT_FAILURE);
     }
