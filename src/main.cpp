@@ -1,5 +1,6 @@
 #include "platform/product.h"
 #include "platform/text.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/DesktopUser.h"
 #include "shell/command_line.h"
 #include "shell/ui/fCorbelune.h"
@@ -51,7 +52,7 @@ int main(int argc, char* argv[])
     if (early.request != CommandLine::Request::Open)
         return answer(early);
 
-    const QApplication application(argc, argv);
+    const auto application = makeApplication(argc, argv);
     QApplication::setApplicationName(product::title());
     QApplication::setDesktopFileName("corbelune");
     QApplication::setWindowIcon(QIcon(":/icons/corbelune.png"));

@@ -13,6 +13,14 @@ bool isDigits(QStringView text)
 
 } // namespace
 
+QString mCorbelune::Code_Majuscules(const QString& typed)
+{
+    QString code = typed;
+    for (QChar& character : code)
+        character = character.toUpper();
+    return code;
+}
+
 bool mCorbelune::Code_Departement_Valide(const QString& code)
 {
     static const QRegularExpression pattern(QRegularExpression::anchoredPattern("[0-9]{2,3}|2[AB]"));

@@ -4,6 +4,10 @@
 
 namespace mCorbelune {
 
+/// A code as typed, in capitals letter for letter, so that its check speaks of what the user typed: a ß stays one
+/// letter, where QString::toUpper() would make it SS and the code one character longer.
+QString Code_Majuscules(const QString& typed);
+
 /// Two or three digits, or 2A or 2B.
 bool Code_Departement_Valide(const QString& code);
 

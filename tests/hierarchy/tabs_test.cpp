@@ -98,6 +98,19 @@ TEST_F(HierarchyTabs, ANameThatTheExchangeFileWouldChangeIsRefused)
     EXPECT_EQ(base().Table_Communes.get(1).COMMUNE, "Égliseneuve-près-Billom");
 }
 
+TEST_F(HierarchyTabs, ACodeIsJudgedAsItWasTyped)
+{
+    showTab(Niveau::Commune);
+    // Capitals letter for letter: a ß that became SS would be refused for a length that the user did not type.
+    main.type("tCommuneInsee", "6314ß");
+    user.expectMessage("Le code INSEE doit finir par trois chiffres, comme 63146 ou 2A004.");
+    main.click("bEnregistrer_1");
+    EXPECT_EQ(main.focus(), "tCommuneInsee");
+    main.type("tCommuneInsee", "2a004");
+    main.click("bEnregistrer_1");
+    EXPECT_EQ(base().Table_Communes.get(1).CODE_INSEE, "2A004");
+}
+
 TEST_F(HierarchyTabs, AShelfMarkLeadsToItsCollection)
 {
     const int other = add(Collection{.NO_COMMUNE = add(Commune{.NO_ARCHIVES = 2}), .COTE = "3 E 1461"});

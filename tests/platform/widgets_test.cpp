@@ -1,5 +1,6 @@
 #include "platform/ui/ChangeMarks.h"
 #include "platform/ui/DesktopUser.h"
+#include "platform/ui/ElidedLabel.h"
 #include "platform/ui/Fields.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Lists.h"
@@ -7,7 +8,10 @@
 #include "support/Driver.h"
 #include "support/ScriptedUser.h"
 
+#include <QHelpEvent>
 #include <QMessageBox>
+#include <QTextDocumentFragment>
+#include <QToolTip>
 
 namespace {
 
@@ -144,6 +148,39 @@ TEST_F(Widgets, AGridMayBeRefilledByItsOwnClick)
     driver.clickCell("grid", 0);
     driver.press(Qt::Key_Down);
     EXPECT_THAT(chosen, ElementsAre(2, 3));
+}
+
+TEST(ElidedLabel, ATextTooLongForItsPlaceEndsWithAnEllipsisAndIsWholeInTheTooltip)
+{
+    QWidget window;
+    auto* label = new ElidedLabel(&window);
+    (new QHBoxLayout(&window))->addWidget(label);
+    const auto tooltip = [&] {
+        QHelpEvent help(QEvent::ToolTip, {2, 2}, label->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(label, &help);
+        return QTextDocumentFragment::fromHtml(QToolTip::text()).toPlainText();
+    };
+    label->setToolTip("Son rôle");
+    label->setText("Court");
+    window.resize(300, 40);
+    window.show();
+    EXPECT_FALSE(label->isCut());
+    EXPECT_EQ(tooltip(), "Son rôle");
+
+    // The second would be read as HTML by a tooltip that is not told otherwise.
+    const QString path = QString("daogrp/0/layout:table/").repeated(20);
+    for (const QString& address : {"https://archives.example/" + path, "https://archives.example/<b>" + path}) {
+        label->setText(address);
+        EXPECT_LT(window.minimumSizeHint().width(), 300) << "a long text must not widen its window";
+        EXPECT_TRUE(label->isCut());
+        EXPECT_EQ(tooltip(), address);
+        // What is seen is what a label shows of the text cut to its width, "…" included: no letter cut through.
+        QLabel cut(label->fontMetrics().elidedText(address, Qt::ElideRight, label->contentsRect().width()), &window);
+        cut.setTextFormat(Qt::PlainText);
+        cut.setGeometry(label->geometry());
+        EXPECT_TRUE(cut.text().endsWith(u'…'));
+        EXPECT_EQ(label->grab().toImage(), cut.grab().toImage());
+    }
 }
 
 } // namespace

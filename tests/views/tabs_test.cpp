@@ -1,3 +1,4 @@
+#include "platform/ui/ElidedLabel.h"
 #include "platform/ui/Grid.h"
 #include "support/MainWindowTest.h"
 
@@ -180,6 +181,19 @@ TEST_F(VuesTab, AHiddenComplementIsShownWhenItIsRefused)
     main.click("bEnregistrer_4");
     EXPECT_EQ(main.focus(), "tVueAdresse");
     EXPECT_TRUE(main.isVisible("tVueAdresse"));
+}
+
+TEST_F(VuesTab, ALongAddressEndsWithAnEllipsisBeforeItsButton)
+{
+    const QString link = "/295856/[NO_VUE]/" + QString("daogrp/0/layout:table/").repeated(8);
+    base().Table_Collections.withKey(1).update({assign(&Collection::LIEN_ARCHIVE, link)});
+    goTo(Niveau::Vue, 2);
+    window.resize(1366, 768);
+    main.picture("fCorbelune_lien");
+    const auto& shown = main.get<ElidedLabel>("lVueLien");
+    EXPECT_TRUE(shown.isCut());
+    EXPECT_TRUE(shown.text().endsWith(link.sliced(link.indexOf("daogrp"))));
+    EXPECT_GT(main.get<QWidget>("bVueVisualisation").x(), shown.geometry().right());
 }
 
 TEST_F(VuesTab, ARegisterGoesOnlyOnceItIsEmpty)

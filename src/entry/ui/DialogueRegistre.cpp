@@ -106,8 +106,9 @@ void DialogueRegistre::Collection_Affichage()
     ui->lCollectionAnDebut->setText(toText(m_collection.AN_DEBUT));
     ui->lCollectionAnFin->setText(toText(m_collection.AN_FIN));
     ui->lCollectionNbVues->setText(toText(m_collection.NB_VUES));
-    for (QLabel* value : {ui->lArchives, ui->lCommune, ui->lCollectionCote, ui->lCollectionAnDebut,
-                          ui->lCollectionAnFin, ui->lCollectionNbVues}) {
+    for (QLabel* value :
+         std::initializer_list<QLabel*>{ui->lArchives, ui->lCommune, ui->lCollectionCote, ui->lCollectionAnDebut,
+                                        ui->lCollectionAnFin, ui->lCollectionNbVues}) {
         QFont bold = value->font();
         bold.setBold(true);
         value->setFont(bold);

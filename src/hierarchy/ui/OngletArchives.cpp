@@ -2,6 +2,7 @@
 
 #include "hierarchy/archives.h"
 #include "platform/text.h"
+#include "schema/codes.h"
 #include "schema/labels.h"
 #include "schema/system.h"
 #include "schema/texts.h"
@@ -104,7 +105,7 @@ Archives OngletArchives::saisie() const
     Archives archives = Ajout() ? Archives() : base().Table_Archives.get(key());
     for (const auto& [field, member] : plainFields(*ui))
         archives.*member = field->text();
-    archives.CODE = ui->tArchiveCode->text().toUpper();
+    archives.CODE = mCorbelune::Code_Majuscules(ui->tArchiveCode->text());
     if (const auto program = ui->cbArchivesLogiciels->key())
         archives.NO_LOGICIEL = program == Aucun_Logiciel ? std::nullopt : program;
     archives.LIEN_ARCHIVE = Texte_Sans_Retour(ui->tArchiveLien->text());

@@ -2,6 +2,7 @@
 
 #include "hierarchy/communes.h"
 #include "platform/text.h"
+#include "schema/codes.h"
 #include "schema/labels.h"
 #include "schema/texts.h"
 #include "ui_OngletCommunes.h"
@@ -81,7 +82,7 @@ Commune OngletCommunes::saisie() const
 {
     Commune commune = Ajout() ? Commune{.NO_ARCHIVES = parentKey()} : base().Table_Communes.get(key());
     commune.COMMUNE = ui->tCommuneNom->text();
-    commune.CODE_INSEE = ui->tCommuneInsee->text().toUpper();
+    commune.CODE_INSEE = mCorbelune::Code_Majuscules(ui->tCommuneInsee->text());
     commune.CODE_POSTAL = ui->tCommuneCodePostal->text();
     commune.AVANCEMENT = obCommuneAvancement->selected().value_or(Avancement_En_Attente);
     commune.NOTE = mCorbelune::Texte_Export(ui->tCommuneNote->text());

@@ -12,7 +12,7 @@ fGeneral::fGeneral(Session& session, QWidget* parent)
 {
     cadre().lNumero->setObjectName("lNoAuteur");
     cadre().lAuteur->setObjectName("lNomAuteur");
-    for (QLabel* label : {cadre().lNumero, cadre().lAuteur})
+    for (QLabel* label : std::initializer_list<QLabel*>{cadre().lNumero, cadre().lAuteur})
         label->setToolTip("Numéro interne de l'auteur");
     cadre().bEnregistrer->setToolTip("Enregistrement des données de la base");
 

@@ -41,7 +41,7 @@ fCorbelune::fCorbelune(Session& session)
     , tsOnglet(new QTabBar)
     , m_pages(new QStackedWidget)
     , lEtatAction(new QLabel)
-    , lEtatBase(new QLabel)
+    , lEtatBase(new ElidedLabel)
 {
     setObjectName("fCorbelune");
     setWindowTitle(product::title());

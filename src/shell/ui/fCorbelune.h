@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/ElidedLabel.h"
 #include "platform/ui/Window.h"
 #include "schema/session.h"
 
@@ -97,7 +98,7 @@ private:
     QTabBar* tsOnglet;
     QStackedWidget* m_pages;
     QLabel* lEtatAction;
-    QLabel* lEtatBase;
+    ElidedLabel* lEtatBase;
     QList<QAction*> mAffichageOnglet;
     QList<QAction*> mFichierNom;
     QList<QAction*> m_needBase; ///< the entries and menus that are hidden while no base is open

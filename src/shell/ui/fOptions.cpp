@@ -79,8 +79,8 @@ Verdict fOptions::Lecture(Options& options) const
     for (const auto& [key, member] : Options_Fonctions())
         options.*member = control<QCheckBox>("ck", key).isChecked();
 
-    options.Option_Archives = ui->tArchives->text().toUpper();
-    options.Option_Commune = ui->tCommune->text().toUpper();
+    options.Option_Archives = mCorbelune::Code_Majuscules(ui->tArchives->text());
+    options.Option_Commune = mCorbelune::Code_Majuscules(ui->tCommune->text());
     if (!options.Option_Archives.isEmpty() && !mCorbelune::Code_Departement_Valide(options.Option_Archives))
         return refusalOn(*ui->tArchives, mCorbelune::Code_Departement_Invalide);
     if (const char* erreur = mCorbelune::Code_Insee_Erreur(options.Option_Commune);

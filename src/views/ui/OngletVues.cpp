@@ -34,9 +34,6 @@ OngletVues::OngletVues(Session& session, QWidget* parent)
         obNatureVue->button(place)->setText(nature.libelle.toString());
         obNatureVue->button(place++)->setToolTip(nature.description.toString());
     }
-    QPalette onTheWindow = ui->lVueLien->palette();
-    onTheWindow.setColor(QPalette::Base, Qt::transparent);
-    ui->lVueLien->setPalette(onTheWindow);
 
     // Typing runs through the fields to Enregistrer: the nature and the options for the next range come after.
     const QList<QWidget*> aides{

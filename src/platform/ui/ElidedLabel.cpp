@@ -1,0 +1,64 @@
+#include "platform/ui/ElidedLabel.h"
+
+#include <QHelpEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QTextDocument>
+#include <QToolTip>
+
+namespace {
+
+/// How many letters a label may shrink to.
+constexpr int Least_Letters = 10;
+
+} // namespace
+
+ElidedLabel::ElidedLabel(QWidget* parent)
+    : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+}
+
+QRect ElidedLabel::textArea() const
+{
+    return contentsRect().marginsRemoved(QMargins(margin(), margin(), margin(), margin()));
+}
+
+bool ElidedLabel::isCut() const
+{
+    return fontMetrics().horizontalAdvance(text()) > textArea().width();
+}
+
+QSize ElidedLabel::minimumSizeHint() const
+{
+    const QSize whole = QLabel::minimumSizeHint();
+    const int least = fontMetrics().averageCharWidth() * Least_Letters + 2 * margin() + frameWidth() * 2;
+    return {std::min(whole.width(), least), whole.height()};
+}
+
+bool ElidedLabel::event(QEvent* event)
+{
+    // Asked for when the mouse rests on the label, so that it always speaks of the text and the place of the moment.
+    // The text may come from another person's file: what the tooltip would read as HTML is turned into HTML that
+    // shows it as it stands.
+    if (event->type() == QEvent::ToolTip && isCut()) {
+        const QString tip = Qt::mightBeRichText(text()) ? Qt::convertFromPlainText(text()) : text();
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), tip, this);
+        return true;
+    }
+    return QLabel::event(event);
+}
+
+void ElidedLabel::paintEvent(QPaintEvent* event)
+{
+    if (!isCut()) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    drawFrame(&painter);
+    const QRect area = textArea();
+    style()->drawItemText(&painter, area, int(QStyle::visualAlignment(layoutDirection(), alignment())), palette(),
+                          isEnabled(), fontMetrics().elidedText(text(), Qt::ElideRight, area.width()),
+                          foregroundRole());
+}
