@@ -345,6 +345,37 @@ void expectOwnLetters(const Captions& captions, const QString& where)
     }
 }
 
+/// Fails for each letter that two controls of the window share, and for each label that marks a letter but has no
+/// field to lead to. A label without a buddy shows its "&" as it stands.
+void expectLetters(const QWidget& window, const QString& where)
+{
+    expectOwnLetters(captionsOf(window), where);
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        const bool plain = label->textFormat() == Qt::PlainText
+            || (label->textFormat() == Qt::AutoText && !Qt::mightBeRichText(label->text()));
+        if (label->window() != &window || !label->isVisible() || label->buddy() || !plain)
+            continue;
+        if (const QKeySequence key = QKeySequence::mnemonic(label->text()); !key.isEmpty()) {
+            ADD_FAILURE() << where << ": " << nameOf(label) << " marks " << key.toString()
+                          << " with \"&\" but has no buddy: the key leads nowhere, and the \"&\" shows";
+        }
+    }
+}
+
+TEST(Letters, ALabelThatMarksALetterLeadsToAField)
+{
+    QDialog dialog;
+    auto* layout = new QFormLayout(&dialog);
+    auto* nom = new QLabel("&Nom :");
+    nom->setObjectName("lNom");
+    auto* field = new QLineEdit;
+    layout->addRow(nom, field);
+    const Driver driver(dialog);
+    EXPECT_NONFATAL_FAILURE(expectLetters(dialog, "a dialog"), "lNom");
+    nom->setBuddy(field);
+    expectLetters(dialog, "a dialog");
+}
+
 /// The names of a family of controls, from 0 to `last`.
 QStringList family(const QString& name, int last)
 {
@@ -462,9 +493,9 @@ TEST_F(EveryWindow, TabWalksItInTheOrderOfReading)
 
 TEST_F(EveryWindow, EachControlHasALetterOfItsOwn)
 {
-    forEachTab([&](int, const QString& name) { expectOwnLetters(captionsOf(window), name); });
+    forEachTab([&](int, const QString& name) { expectLetters(window, name); });
     forEachWindow([](const Driver& dialog, const QString& control) {
-        forEachPage(dialog, control, [&](const QString& page) { expectOwnLetters(captionsOf(dialog.window()), page); });
+        forEachPage(dialog, control, [&](const QString& page) { expectLetters(dialog.window(), page); });
     });
 }
 
