@@ -477,6 +477,13 @@ TEST_F(EveryWindow, TabWalksItInTheOrderOfReading)
             // The options of the register dialogs come after their buttons.
             expectTabOrder(dialog, page, {"ckVueUnique", "ckCollection_Validee"});
         });
+        if (control == "mOutilsAuteur") {
+            // Its buttons, in a column beside two groups, take the focus once another author is chosen.
+            dialog.choose("lbAuteur", "Odile");
+            EXPECT_TRUE(dialog.isEnabled("bEnregistrer"));
+            dialog.get<QWidget>("cbArchives").setFocus();
+            expectTabOrder(dialog, "fAuteurChangement with an author chosen");
+        }
         if (control == "mEditionRecherche") {
             dialog.choose("cbTypeActe", "Mariages");
             dialog.type("tAnChercher", "1680");
