@@ -1,4 +1,5 @@
 #include "base/opening.h"
+#include "shell/ui/fOptions.h"
 #include "support/MainWindowTest.h"
 
 #include <QDir>
@@ -207,6 +208,39 @@ TEST_F(OpenBase, OptionsApplyAtOnceAndAllIsKeptForTheNextRun)
     EXPECT_GE(restarted.geometry().x(), 0);
     EXPECT_TRUE(again.isChecked("obVueProgressionAn_2"));
     EXPECT_TRUE(settings.flag("Vue_suivante", "Vue_unique", false));
+}
+
+TEST_F(OpenBase, EachOptionIsSetByItsOwnControl)
+{
+    Options expected = session.options;
+    main.inDialog("mOutilsOptions", [&](Driver& dialog) {
+        // The name of the control, once its page is shown.
+        const auto shown = [&](const char* prefix, const char* key) {
+            const QString name = fOptions::controlName(prefix, key);
+            auto& pages = dialog.get<QTabWidget>("tsOptions");
+            for (int page = 0; page < pages.count(); ++page) {
+                if (pages.widget(page)->isAncestorOf(&dialog.get(name)))
+                    pages.setCurrentIndex(page);
+            }
+            return name;
+        };
+        for (const auto& [key, member] : Options_Dossiers()) {
+            dialog.type(shown("t", key), settingsFolder.path());
+            expected.*member = QDir::toNativeSeparators(settingsFolder.path());
+        }
+        for (const OptionNombre& option : Options_Nombres()) {
+            const int value = expected.*option.member == option.least ? option.most : option.least;
+            dialog.type(shown("t", option.key), QString::number(value));
+            expected.*option.member = value;
+        }
+        for (const auto& [key, member] : Options_Fonctions()) {
+            dialog.click(shown("ck", key));
+            expected.*member = !(expected.*member);
+        }
+        dialog.click("bOk");
+    });
+    EXPECT_TRUE(session.options == expected);
+    EXPECT_TRUE(Options::read(settings) == expected);
 }
 
 } // namespace

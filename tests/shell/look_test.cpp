@@ -1,14 +1,26 @@
+#include "platform/ui/ElidedLabel.h"
 #include "support/MainWindowTest.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
+#include <QFormLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QVBoxLayout>
+
+#include <gtest/gtest-spi.h>
+
+#include <ranges>
 
 namespace {
 
@@ -89,23 +101,97 @@ QStringList namesOf(const QList<QWidget*>& controls)
     return names;
 }
 
-/// The controls row by row from the top, each row from the left. A row takes in the controls whose middle is level
-/// with the highest control left, so that a tall list comes before the fields beside it.
-QList<QWidget*> readingOrder(QList<QWidget*> controls, const std::function<QRect(const QWidget*)>& place)
+/// The pixels by which two places may overlap and still read as one after the other, or start level.
+constexpr int Slack = 3;
+
+/// Where a control, a frame or a layout stands in its window.
+QRect placeOf(const QWidget& widget, const QRect& place, const QWidget& window)
 {
-    std::ranges::sort(controls, {}, [&](const QWidget* control) { return place(control).top(); });
+    return {widget.mapTo(&window, place.topLeft()), place.size()};
+}
+
+/// A part of a window that is read as a whole: a control, a frame, or a layout that sets controls in a row, a column
+/// or a grid.
+struct Block {
+    const QObject* part;
+    QRect place; ///< in the window
+};
+
+/// Finds the layouts within `layout` that hold `widget`, from the outermost, into `inner`.
+bool holds(const QLayout& layout, const QWidget& widget, QList<const QLayout*>& inner)
+{
+    for (int index = 0; index < layout.count(); ++index) {
+        QLayoutItem& item = *layout.itemAt(index);
+        if (item.widget() == &widget)
+            return true;
+        if (const QLayout* below = item.layout(); below && holds(*below, widget, inner)) {
+            inner.prepend(below);
+            return true;
+        }
+    }
+    return false;
+}
+
+/// The blocks that hold a control, from the window down to the control itself.
+QList<Block> blocksOf(const QWidget& control, const QWidget& window)
+{
+    QList<Block> blocks;
+    for (const QWidget* widget = &control; widget != &window; widget = widget->parentWidget()) {
+        blocks.prepend({widget, placeOf(*widget, widget->rect(), window)});
+        const QWidget& above = *widget->parentWidget();
+        QList<const QLayout*> layouts;
+        if (above.layout() && holds(*above.layout(), *widget, layouts)) {
+            for (const QLayout* layout : layouts | std::views::reverse)
+                blocks.prepend({layout, placeOf(above, layout->geometry(), window)});
+        }
+    }
+    return blocks;
+}
+
+using Held = QList<std::pair<QWidget*, QList<Block>>>; ///< controls, each with the blocks that hold it
+
+/// The controls in the order of reading, row by row from the top, each row from the left, a block at a time: the
+/// controls of a frame, or of a column of buttons, are read together as one item of the rows around them. A row
+/// takes in the items whose middle is level with the tallest of those that start highest, so that a tall list comes
+/// before the fields beside it, and a group of fields before the column of buttons beside it, whose top the title of
+/// the group leaves a little higher than its first field.
+QList<QWidget*> readingOrder(const Held& controls, qsizetype depth = 0)
+{
+    QList<Block> items;
+    std::map<const QObject*, Held> held;
+    for (const auto& control : controls) {
+        const Block& block = control.second[depth];
+        if (!held.contains(block.part))
+            items += block;
+        held[block.part] += control;
+    }
+    std::ranges::stable_sort(items, {}, [](const Block& item) { return item.place.top(); });
     QList<QWidget*> order;
-    while (!controls.isEmpty()) {
-        const int bottom = place(controls.front()).bottom();
-        QList<QWidget*> row;
-        controls.removeIf([&](QWidget* control) {
-            const bool level = place(control).center().y() <= bottom;
+    while (!items.isEmpty()) {
+        int bottom = items.front().place.bottom();
+        for (const Block& item : items) {
+            if (item.place.top() <= items.front().place.top() + Slack)
+                bottom = std::max(bottom, item.place.bottom());
+        }
+        QList<Block> row;
+        items.removeIf([&](const Block& item) {
+            const bool level = item.place.center().y() <= bottom;
             if (level)
-                row += control;
+                row += item;
             return level;
         });
-        std::ranges::stable_sort(row, {}, [&](const QWidget* control) { return place(control).left(); });
-        order += row;
+        std::ranges::stable_sort(row, {}, [](const Block& item) { return item.place.left(); });
+        for (const Block& item : row) {
+            Held inner;
+            for (const auto& [control, blocks] : held[item.part]) {
+                if (blocks.size() == depth + 1)
+                    order += control; // a box that takes the focus, before what it holds
+                else
+                    inner += {control, blocks};
+            }
+            if (!inner.isEmpty())
+                order += readingOrder(inner, depth + 1);
+        }
     }
     return order;
 }
@@ -114,7 +200,6 @@ QList<QWidget*> readingOrder(QList<QWidget*> controls, const std::function<QRect
 /// right, or at the top of a column further right.
 bool readsAfter(const QRect& control, const QRect& next)
 {
-    constexpr int Slack = 3;
     if (next.top() >= control.bottom() - Slack)
         return true;
     return next.left() >= control.right() - Slack;
@@ -145,24 +230,77 @@ void expectTabOrder(const Driver& driver, const QString& which, const QStringLis
     }
     EXPECT_TRUE(missed.isEmpty()) << "Tab never reaches " << missed.join(", ");
 
-    // The walk is a ring: it is read from the control nearest the top left corner.
-    const auto place = [&](const QWidget* control) {
-        return QRect(control->mapTo(&window, QPoint()), control->size());
+    // The walk is a ring: it is read from the first control in the order of reading.
+    const auto place = [&](const QWidget* control) { return placeOf(*control, control->rect(), window); };
+    Held held;
+    for (QWidget* control : reached)
+        held += {control, blocksOf(*control, window)};
+    const QList<QWidget*> reading = readingOrder(held);
+    std::ranges::rotate(reached, std::ranges::find(reached, reading.front()));
+    // Each control may follow the one before it, and none comes after one that it must precede: a field that Tab
+    // leaves for the buttons beside its group, to come back below them, reads after the buttons but not after the
+    // fields that it stands above.
+    const auto precedes = [&](const QWidget* control, const QWidget* other) {
+        return readsAfter(place(control), place(other)) && !readsAfter(place(other), place(control));
     };
-    const auto first = std::ranges::min_element(reached, {}, [&](const QWidget* control) {
-        const QRect rect = place(control);
-        return std::pair(rect.top(), rect.left());
-    });
-    std::ranges::rotate(reached, first);
+    qsizetype begin = 0; // of the current reading
     for (qsizetype index = 1; index < reached.size(); ++index) {
-        if (aids.contains(reached[index]->objectName()))
+        if (aids.contains(reached[index]->objectName())) {
+            begin = index;
             continue;
-        if (!readsAfter(place(reached[index - 1]), place(reached[index]))) {
-            ADD_FAILURE() << nameOf(reached[index]) << " comes after " << nameOf(reached[index - 1]) << ".\nTab walks "
-                          << namesOf(reached).join(", ") << ".\nRead row by row, from the top and from the left: "
-                          << namesOf(readingOrder(reached, place)).join(", ");
+        }
+        const QWidget* wrong =
+            readsAfter(place(reached[index - 1]), place(reached[index])) ? nullptr : reached[index - 1];
+        for (qsizetype earlier = begin; !wrong && earlier < index - 1; ++earlier) {
+            if (precedes(reached[index], reached[earlier]))
+                wrong = reached[earlier];
+        }
+        if (wrong) {
+            ADD_FAILURE() << nameOf(reached[index]) << " comes after " << nameOf(wrong) << ".\nTab walks "
+                          << namesOf(reached).join(", ")
+                          << ".\nRead row by row from the top, each row from the left, a frame or a column at a time: "
+                          << namesOf(reading).join(", ");
             return;
         }
+    }
+}
+
+/// A dialog as a contributor draws one: a group of three fields, and beside it a column of two buttons, which the
+/// title of the group puts a little higher than the first field. Tab walks the controls in `order`.
+void expectTabOrderOfAGroupAndAColumn(const QStringList& order)
+{
+    QDialog dialog;
+    auto* group = new QGroupBox("Personne");
+    auto* fields = new QFormLayout(group);
+    for (const char* name : {"tNom", "tPrenom", "tVille"}) {
+        auto* field = new QLineEdit;
+        field->setObjectName(name);
+        fields->addRow(name, field);
+    }
+    auto* buttons = new QVBoxLayout;
+    for (const char* name : {"bEnregistrer", "bFermer"}) {
+        auto* button = new QPushButton(name);
+        button->setObjectName(name);
+        buttons->addWidget(button);
+    }
+    buttons->addStretch();
+    auto* layout = new QHBoxLayout(&dialog);
+    layout->addWidget(group);
+    layout->addLayout(buttons);
+    for (qsizetype index = 1; index < order.size(); ++index)
+        QWidget::setTabOrder(dialog.findChild<QWidget*>(order[index - 1]), dialog.findChild<QWidget*>(order[index]));
+    const Driver driver(dialog);
+    driver.get(order.front()).setFocus();
+    expectTabOrder(driver, "a group of fields and a column of buttons");
+}
+
+TEST(TabOrder, ReadsAColumnOfButtonsBesideAGroupOfFieldsAfterThem)
+{
+    expectTabOrderOfAGroupAndAColumn({"tNom", "tPrenom", "tVille", "bEnregistrer", "bFermer"});
+    for (const QStringList& order : {QStringList{"tPrenom", "tNom", "tVille", "bEnregistrer", "bFermer"},
+                                     QStringList{"tNom", "tPrenom", "tVille", "bFermer", "bEnregistrer"}}) {
+        SCOPED_TRACE(order.join(", ").toStdString());
+        EXPECT_NONFATAL_FAILURE(expectTabOrderOfAGroupAndAColumn(order), " comes after ");
     }
 }
 
@@ -206,6 +344,39 @@ void expectOwnLetters(const Captions& captions, const QString& where)
         if (names.size() > 1)
             ADD_FAILURE() << where << ": " << key << " marks " << names.join(", ");
     }
+}
+
+/// Fails for each letter that two controls of the window share, and for each label that marks a letter but has no
+/// field to lead to. A label without a buddy shows its "&" as it stands.
+void expectLetters(const QWidget& window, const QString& where)
+{
+    expectOwnLetters(captionsOf(window), where);
+    for (const QLabel* label : window.findChildren<QLabel*>()) {
+        const bool plain = label->textFormat() == Qt::PlainText
+            || (label->textFormat() == Qt::AutoText && !Qt::mightBeRichText(label->text()));
+        // What an ElidedLabel shows is a name or an address of the base, in which "&" is only text.
+        if (label->window() != &window || !label->isVisible() || label->buddy() || !plain
+            || qobject_cast<const ElidedLabel*>(label))
+            continue;
+        if (const QKeySequence key = QKeySequence::mnemonic(label->text()); !key.isEmpty()) {
+            ADD_FAILURE() << where << ": " << nameOf(label) << " marks " << key.toString()
+                          << " with \"&\" but has no buddy: the key leads nowhere, and the \"&\" shows";
+        }
+    }
+}
+
+TEST(Letters, ALabelThatMarksALetterLeadsToAField)
+{
+    QDialog dialog;
+    auto* layout = new QFormLayout(&dialog);
+    auto* nom = new QLabel("&Nom :");
+    nom->setObjectName("lNom");
+    auto* field = new QLineEdit;
+    layout->addRow(nom, field);
+    const Driver driver(dialog);
+    EXPECT_NONFATAL_FAILURE(expectLetters(dialog, "a dialog"), "lNom");
+    nom->setBuddy(field);
+    expectLetters(dialog, "a dialog");
 }
 
 /// The names of a family of controls, from 0 to `last`.
@@ -309,6 +480,13 @@ TEST_F(EveryWindow, TabWalksItInTheOrderOfReading)
             // The options of the register dialogs come after their buttons.
             expectTabOrder(dialog, page, {"ckVueUnique", "ckCollection_Validee"});
         });
+        if (control == "mOutilsAuteur") {
+            // Its buttons, in a column beside two groups, take the focus once another author is chosen.
+            dialog.choose("lbAuteur", "Odile");
+            EXPECT_TRUE(dialog.isEnabled("bEnregistrer"));
+            dialog.get<QWidget>("cbArchives").setFocus();
+            expectTabOrder(dialog, "fAuteurChangement with an author chosen");
+        }
         if (control == "mEditionRecherche") {
             dialog.choose("cbTypeActe", "Mariages");
             dialog.type("tAnChercher", "1680");
@@ -325,9 +503,9 @@ TEST_F(EveryWindow, TabWalksItInTheOrderOfReading)
 
 TEST_F(EveryWindow, EachControlHasALetterOfItsOwn)
 {
-    forEachTab([&](int, const QString& name) { expectOwnLetters(captionsOf(window), name); });
+    forEachTab([&](int, const QString& name) { expectLetters(window, name); });
     forEachWindow([](const Driver& dialog, const QString& control) {
-        forEachPage(dialog, control, [&](const QString& page) { expectOwnLetters(captionsOf(dialog.window()), page); });
+        forEachPage(dialog, control, [&](const QString& page) { expectLetters(dialog.window(), page); });
     });
 }
 

@@ -21,14 +21,19 @@ fOptions::fOptions(Session& session, QWidget* parent)
     , ui(std::make_unique<Ui::fOptions>())
 {
     setUpForm(*ui);
+    m_dossiers = controls<TextField>("t", Options_Dossiers());
+    m_nombres = controls<TextField>("t", Options_Nombres());
+    m_fonctions = controls<QCheckBox>("ck", Options_Fonctions());
     Touche_Entree(this, session.options.Option_ToucheEntree);
     Affichage();
 
-    for (const auto& option : Options_Dossiers()) {
-        onClick(&control<QPushButton>("b", option.key), [this, &field = control<TextField>("t", option.key)] {
-            if (const auto folder = user().chooseFolder("Choix du dossier", field.text()))
-                field.setText(*folder);
-        });
+    for (const auto& [option, field] : m_dossiers) {
+        if (const auto* button = findChild<QPushButton*>(controlName("b", option->key))) {
+            onClick(button, [this, field] {
+                if (const auto folder = user().chooseFolder("Choix du dossier", field->text()))
+                    field->setText(*folder);
+            });
+        }
     }
     onClick(ui->bOk, [this] { Enregistrement(); });
     onClick(ui->bAnnuler, [this] { reject(); });
@@ -36,48 +41,58 @@ fOptions::fOptions(Session& session, QWidget* parent)
 
 fOptions::~fOptions() = default;
 
-template <class Control>
-Control& fOptions::control(const char* prefix, const char* key) const
+QString fOptions::controlName(const char* prefix, const char* key)
 {
-    return *findChild<Control*>(prefix + QString(key).replace(u'ô', u'o'));
+    return prefix + QString(key).replace(u'ô', u'o');
+}
+
+template <class Control, class Option>
+std::vector<std::pair<const Option*, Control*>> fOptions::controls(const char* prefix,
+                                                                   std::span<const Option> options) const
+{
+    std::vector<std::pair<const Option*, Control*>> found;
+    for (const Option& option : options) {
+        if (auto* control = findChild<Control*>(controlName(prefix, option.key)))
+            found.emplace_back(&option, control);
+    }
+    return found;
 }
 
 void fOptions::Affichage()
 {
     const Options& options = m_session.options;
-    for (const auto& [key, member] : Options_Dossiers())
-        control<TextField>("t", key).setText(options.*member);
-    for (const OptionNombre& option : Options_Nombres())
-        control<TextField>("t", option.key).setText(toText(options.*option.member));
-    for (const auto& [key, member] : Options_Fonctions())
-        control<QCheckBox>("ck", key).setChecked(options.*member);
+    for (const auto& [option, field] : m_dossiers)
+        field->setText(options.*option->member);
+    for (const auto& [option, field] : m_nombres)
+        field->setText(toText(options.*option->member));
+    for (const auto& [option, box] : m_fonctions)
+        box->setChecked(options.*option->member);
     ui->tArchives->setText(options.Option_Archives);
     ui->tCommune->setText(options.Option_Commune);
 }
 
 Verdict fOptions::Lecture(Options& options) const
 {
-    for (const auto& [key, member] : Options_Dossiers()) {
+    for (const auto& [option, field] : m_dossiers) {
         // A folder that is only away for the moment, as on a removable disc, may stay.
-        const auto& field = control<TextField>("t", key);
-        if (field.text() != options.*member && (QDir::isRelativePath(field.text()) || !QDir(field.text()).exists()))
-            return refusalOn(field, compose("Le dossier \"%1\" n'existe pas.", field.text()));
-        options.*member = QDir::toNativeSeparators(QDir::cleanPath(field.text()));
+        const QString text = field->text();
+        if (text != options.*option->member && (QDir::isRelativePath(text) || !QDir(text).exists()))
+            return refusalOn(*field, compose("Le dossier \"%1\" n'existe pas.", text));
+        options.*option->member = QDir::toNativeSeparators(QDir::cleanPath(text));
     }
-    for (const OptionNombre& option : Options_Nombres()) {
-        const auto& field = control<TextField>("t", option.key);
-        const auto value = french::parseInteger(field.text());
-        if (!value || !option.accepts(*value)) {
+    for (const auto& [option, field] : m_nombres) {
+        const auto value = french::parseInteger(field->text());
+        if (!value || !option->accepts(*value)) {
             return refusalOn(
-                field,
-                &field == ui->tPasAnnee
+                *field,
+                field == ui->tPasAnnee
                     ? "Le pas des années doit être de 1, 5 ou 10."
-                    : compose("Cette valeur doit être un nombre compris entre %1 et %2.", option.least, option.most));
+                    : compose("Cette valeur doit être un nombre compris entre %1 et %2.", option->least, option->most));
         }
-        options.*option.member = *value;
+        options.*option->member = *value;
     }
-    for (const auto& [key, member] : Options_Fonctions())
-        options.*member = control<QCheckBox>("ck", key).isChecked();
+    for (const auto& [option, box] : m_fonctions)
+        options.*option->member = box->isChecked();
 
     options.Option_Archives = mCorbelune::Code_Majuscules(ui->tArchives->text());
     options.Option_Commune = mCorbelune::Code_Majuscules(ui->tCommune->text());
