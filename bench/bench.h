@@ -76,6 +76,9 @@ struct Registration {
 
 std::vector<Case>& cases();
 
+/// Grows whenever buildBase() makes other bases, so that those built before are not used again.
+inline constexpr int BaseVersion = 2;
+
 /// Builds the base of that size: 100 archive services over 1,000,000 view ranges, a tenth of that, or the example.
 void buildBase(const QString& path, const QString& password, Size size);
 
