@@ -76,7 +76,11 @@ struct Registration {
 
 std::vector<Case>& cases();
 
-/// Builds the base of that size: 100 archive services over 1,000,000 view ranges, a tenth of that, or the example.
+/// Grows whenever buildBase() makes other bases, so that those built before are not used again.
+inline constexpr int BaseVersion = 2;
+
+/// Builds the base of that size: 100 archive services over 1,000,000 view ranges, a tenth of that, or the example. One
+/// author holds nine communes in ten.
 void buildBase(const QString& path, const QString& password, Size size);
 
 /// A base opened with bare SQLite, set up as the engine sets it up. Any failure ends the run.

@@ -92,7 +92,8 @@ public:
 private:
     QString cachedBase(Size size) const
     {
-        QString path = joinPath(m_folder, QStringList{"example.mdb", "small.mdb", "large.mdb"}[int(size)]);
+        const QString name = QStringList{"example", "small", "large"}[int(size)];
+        QString path = joinPath(m_folder, compose("%1-%2.mdb", name, BaseVersion));
         if (!QFileInfo::exists(path))
             buildBase(path, Run(m_kept.path(), {}).session.Mot_De_Passe(), size);
         return path;

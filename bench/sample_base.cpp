@@ -12,6 +12,9 @@ namespace bench {
 namespace {
 
 constexpr int Authors = 40;
+/// As in a real base, one volunteer indexes most of the communes, and the others share the rest.
+constexpr int Indexer = 2;
+constexpr int OneCommuneIn = 10; ///< goes to the next of all the authors in turn; the indexer has the others
 constexpr int CommunesPerService = 50;
 constexpr int CollectionsPerCommune = 10;
 constexpr int RegistersPerCollection = 4;
@@ -84,7 +87,7 @@ private:
     void addCommune(int service, const QString& insee)
     {
         const int no = ++m_communes;
-        m_author = 1 + no % Authors;
+        m_author = no % OneCommuneIn ? Indexer : 1 + no / OneCommuneIn % Authors;
         add(m_base.Table_Communes,
             {.NO_COMMUNE = no,
              .NO_ARCHIVES = service,

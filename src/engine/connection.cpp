@@ -243,6 +243,19 @@ void Connection::setCacheSize(int kibibytes)
     execute("PRAGMA cache_size = " + std::to_string(-kibibytes));
 }
 
+qint64 Connection::cacheUse() const
+{
+    int used = 0;
+    int highest = 0;
+    sqlite3_db_status(m_handle, SQLITE_DBSTATUS_CACHE_USED, &used, &highest, 0);
+    return used;
+}
+
+void Connection::releaseCache() noexcept
+{
+    sqlite3_db_release_memory(m_handle);
+}
+
 CacheLimit::CacheLimit(Connection& connection, int kibibytes)
     : m_connection(connection)
     , m_former(connection.cacheSize())
@@ -253,6 +266,7 @@ CacheLimit::CacheLimit(Connection& connection, int kibibytes)
 
 CacheLimit::~CacheLimit()
 {
+    m_connection.releaseCache();
     attempt([&] { m_connection.setCacheSize(m_former); });
 }
 

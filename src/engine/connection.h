@@ -93,6 +93,10 @@ public:
     /// The most memory that the page cache may take, in KiB.
     int cacheSize();
     void setCacheSize(int kibibytes);
+    /// How many bytes the page cache holds now.
+    qint64 cacheUse() const;
+    /// Frees what the page cache holds, but for the pages in use.
+    void releaseCache() noexcept;
 
 private:
     void configure();
@@ -105,11 +109,15 @@ private:
     int m_depth = 0;
 };
 
-/// Holds the page cache of a connection to a smaller size while it lives. For a long run that reads each page about
-/// once: a large cache would only fill, and keep the memory of the whole file.
+/// Holds the page cache of a connection to a smaller size while it lives, and empties it at the end. For a long run
+/// that reads each page about once: a large cache would only fill, and keep the memory of the whole file once the run
+/// is over.
 class CacheLimit {
 public:
-    CacheLimit(Connection& connection, int kibibytes);
+    /// Enough for the indexes that such a run looks up.
+    static constexpr int ReadOnceKiB = 16 * 1024;
+
+    explicit CacheLimit(Connection& connection, int kibibytes = ReadOnceKiB);
     ~CacheLimit();
     Q_DISABLE_COPY_MOVE(CacheLimit)
 

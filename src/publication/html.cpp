@@ -16,6 +16,13 @@ bool standsForItself(QChar character)
 
 } // namespace
 
+QByteArray Html::take()
+{
+    QByteArray taken(m_bytes.data(), m_bytes.size());
+    m_bytes.clear(); // keeps its room for the next bytes
+    return taken;
+}
+
 void Html::appendLines(std::string_view utf8)
 {
     std::string_view rest = utf8;

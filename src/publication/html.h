@@ -104,6 +104,9 @@ public:
 
 protected:
     void reserve(qsizetype size) { m_bytes.reserve(size); }
+    qsizetype size() const { return m_bytes.size(); }
+    /// Hands over the bytes made so far, and starts again from nothing.
+    QByteArray take();
 
 private:
     void append(const Html& markup) { put(markup.bytes()); }

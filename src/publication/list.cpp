@@ -2,7 +2,7 @@
 
 namespace mPublication {
 
-Liste::Liste(Html& page, std::span<const Colonne> colonnes, Style_Liste style)
+Liste::Liste(Page& page, std::span<const Colonne> colonnes, Style_Liste style)
     : m_page(page)
     , m_style(style)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "publication/html.h"
+#include "publication/page.h"
 
 #include <span>
 #include <vector>
@@ -28,10 +28,11 @@ struct Style_Liste {
     bool lignesFermees = true;
 };
 
-/// Writes the rows of a table into a page: the heading row at once, then one row of values at a time.
+/// Writes the rows of a table into a page: the heading row at once, then one row of values at a time, which the page
+/// sends on its way as they come.
 class Liste {
 public:
-    Liste(Html& page, std::span<const Colonne> colonnes, Style_Liste style = {});
+    Liste(Page& page, std::span<const Colonne> colonnes, Style_Liste style = {});
 
     /// One value for each column. An optional Html that holds nothing gives a bare cell, without even a font.
     template <class... Values>
@@ -42,6 +43,7 @@ public:
         (write(m_cells.at(place++), values), ...);
         if (m_style.lignesFermees)
             m_page.line("{}</tr>", Indent{m_style.retrait});
+        m_page.Envoi();
     }
 
 private:
@@ -59,7 +61,7 @@ private:
 
     void write(const Cell& cell, const std::optional<Html>& value);
 
-    Html& m_page;
+    Page& m_page;
     Style_Liste m_style;
     std::vector<Cell> m_cells;
 };

@@ -15,6 +15,12 @@ Page::Page(const Site& site, QString fichier, const Cadre& cadre)
     reserve(UsualSize);
 }
 
+Page::~Page()
+{
+    if (m_commencee)
+        m_site.pages.drop();
+}
+
 void Page::Tete(const Html& metas, const Html& titre)
 {
     // Every page says how its bytes are coded, so that no browser has to guess the accents.
@@ -191,10 +197,28 @@ Auteur Page::Administrateur() const
     return m_site.base.Table_Auteurs.all().first().value_or(Auteur());
 }
 
+void Page::Envoi()
+{
+    // Large enough that a part costs little beside its bytes, small enough to be nothing beside the base.
+    constexpr qsizetype PartSize = 64 * 1024;
+    if (size() < PartSize)
+        return;
+    if (!m_commencee)
+        m_site.pages.begin(m_site.chemin(m_fichier));
+    m_commencee = true;
+    m_site.pages.append(take());
+}
+
 void Page::Ecriture()
 {
     line("  </body>\n  </html>");
-    m_site.pages.write(m_site.chemin(m_fichier), QByteArray(bytes().data(), qsizetype(bytes().size())));
+    if (!m_commencee) {
+        m_site.pages.write(m_site.chemin(m_fichier), take());
+        return;
+    }
+    m_site.pages.append(take());
+    m_commencee = false;
+    m_site.pages.end();
 }
 
 } // namespace mPublication

@@ -19,9 +19,15 @@ struct Cadre {
 
 /// A page being written. Its functions add the blocks of the frame that all pages share, and come in the order of
 /// the page; the main page and the home page take only a few of them.
+///
+/// A page goes to the site's folder in parts as it grows, so that however long it is, only a part is held. It takes
+/// its name only once written whole.
 class Page : public Html {
 public:
     Page(const Site& site, QString fichier, const Cadre& cadre = {});
+    /// A page left unwritten, by an error, leaves nothing under its name.
+    ~Page();
+    Q_DISABLE_COPY_MOVE(Page)
 
     void Entete(const Html& titre);
     /// The head of the main page and of the home page.
@@ -55,6 +61,9 @@ public:
     /// The first author of the base.
     Auteur Administrateur() const;
 
+    /// Sends what the page holds on its way, once it is enough for a part. Rows call it, which make the length of a
+    /// page.
+    void Envoi();
     /// Ends the document and puts it in the site's folder, whole or not at all.
     void Ecriture();
 
@@ -64,6 +73,7 @@ private:
     const Site& m_site;
     QString m_fichier;
     Cadre m_cadre;
+    bool m_commencee = false; ///< its first parts have gone to the queue, which waits for the others
 };
 
 } // namespace mPublication

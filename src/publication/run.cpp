@@ -13,8 +13,6 @@
 namespace mPublication {
 namespace {
 
-constexpr int PageCacheKiB = 16 * 1024;
-
 Verdict Publication_Controle(const Base& base)
 {
     if (base.Table_Archives.isEmpty())
@@ -125,7 +123,7 @@ void Publication(Session& session, const QString& Chemin_Publication)
     User& user = session.user;
     std::optional<Busy> busy(std::in_place, user);
     // The run reads the whole base about once.
-    const engine::CacheLimit cache(session.base().database().connection(), PageCacheKiB);
+    const engine::CacheLimit cache(session.base().database().connection());
     Site site(session, Chemin_Publication);
     const bool accueilEcrit = Pages_Ecriture(site);
     site.pages.finish();

@@ -138,6 +138,8 @@ void checkIntoFile(Session& session, const Demande_Controle& request, Suivi_Cont
 
 void Controles(Session& session, const Demande_Controle& demande, Suivi_Controle& suivi)
 {
+    // The checks walk every table once, and the publication that often follows them needs none of it.
+    const engine::CacheLimit cache(session.base().database().connection());
     const auto error = attempt([&] {
         if (demande.fichier)
             checkIntoFile(session, demande, suivi);

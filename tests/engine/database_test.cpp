@@ -223,17 +223,27 @@ TEST_F(DatabaseTest, SaysThatABaseRemovedWhileOpenIsNoLongerThere)
     expectGone();
 }
 
-TEST_F(DatabaseTest, ALimitedPageCacheGetsItsSizeBack)
+TEST_F(DatabaseTest, ALimitedPageCacheGetsItsSizeBackAndKeepsNothingOfTheRun)
 {
+    database->transaction([&] {
+        for (int no = 2; no <= 1000; ++no)
+            database->insert("Gens", {{"NO", no}, {"NOM", QString::number(no)}, {"NOTE", QString(1000, u'n')}});
+    });
+    reopen();
     Connection& connection = database->connection();
     const int usual = connection.cacheSize();
+    qint64 filled = 0;
     {
         const CacheLimit limit(connection, usual / 8);
         EXPECT_EQ(connection.cacheSize(), usual / 8);
         const CacheLimit looser(connection, usual * 2);
         EXPECT_EQ(connection.cacheSize(), usual / 8);
+        connection.prepare("SELECT sum(length(NOTE)) FROM Gens").step();
+        filled = connection.cacheUse();
     }
     EXPECT_EQ(connection.cacheSize(), usual);
+    EXPECT_GT(filled, 1'000'000);
+    EXPECT_LT(connection.cacheUse(), filled / 100);
 }
 
 } // namespace

@@ -81,6 +81,20 @@ protected:
             m_start[name] = readFile(path(name));
     }
 
+    /// A publication into the folder, whose main page replaces "site.htm".
+    Command publication()
+    {
+        return {.run =
+                    [&] {
+                        attach();
+                        user.expectQuestion("créer les pages HTML", Answer::Yes);
+                        user.expectFile("Création des pages de publication", path("site.htm"));
+                        user.expectQuestion("Voulez-vous les visualiser ?", Answer::No);
+                        mPublication::Publication_Creation(session);
+                    },
+                .proofs = {"*"}};
+    }
+
     void merge(const tools::Famille_Fusion& family, int removed, int kept)
     {
         family.fusion(session, removed, family.fiche(base(), kept));
@@ -463,15 +477,7 @@ TEST_F(KilledOnExample, Export)
 
 TEST_F(KilledOnExample, Publication)
 {
-    killEverywhere({.run =
-                        [&] {
-                            attach();
-                            user.expectQuestion("créer les pages HTML", Answer::Yes);
-                            user.expectFile("Création des pages de publication", path("site.htm"));
-                            user.expectQuestion("Voulez-vous les visualiser ?", Answer::No);
-                            mPublication::Publication_Creation(session);
-                        },
-                    .proofs = {"*"}});
+    killEverywhere(publication());
 }
 
 TEST_F(KilledOnExample, CheckWithCorrections)
@@ -594,6 +600,17 @@ TEST_F(KilledOnMany, Import)
                             exchange::Importation_Collection(session);
                         },
                     .claims = {"Reçu_Rapport_Import.txt"}});
+}
+
+TEST_F(KilledOnMany, Publication)
+{
+    // The page of its collection lists every range, and is written in parts.
+    attach();
+    base().Table_Communes.all().update({assign(&Commune::PUBLI_COMMUNE, true)});
+    base().Table_Collections.all().update({assign(&Collection::VALIDATION, true)});
+    writeFile("site.htm", "ancienne page");
+    keepAsStart();
+    killEverywhere(publication());
 }
 
 TEST_F(KilledOnMany, Merge)

@@ -167,6 +167,37 @@ TEST_F(Files, AQueueWritesEverythingUntilItsFirstFailure)
     EXPECT_THAT(files(), ElementsAre("deux.htm", "un.htm"));
 }
 
+TEST_F(Files, AFileThatAQueueTakesInPartsIsNamedOnlyOnceWhole)
+{
+    const QByteArray large(300 * 1024, 'x'); // more than a file writer holds before it writes
+    {
+        FileQueue queue(Durability::Cached);
+        queue.begin(path("long.htm"));
+        queue.append("début ");
+        queue.append(large);
+        queue.finish();
+        EXPECT_FALSE(QFileInfo::exists(path("long.htm")));
+        queue.append(" fin");
+        queue.end();
+        queue.begin(path("abandon.htm"));
+        queue.append(large);
+        queue.drop();
+        queue.write(path("court.htm"), "court");
+    }
+    EXPECT_THAT(files(), ElementsAre("court.htm", "long.htm"));
+    EXPECT_EQ(readFile(path("long.htm")), "début " + large + " fin");
+
+    FileQueue queue(Durability::Cached);
+    queue.begin(path("plein.htm"));
+    {
+        const FullDisc full(1024);
+        queue.append(large);
+        EXPECT_EQ(errorOf([&] { queue.finish(); }), Error::DiscFull);
+    }
+    EXPECT_EQ(errorOf([&] { queue.append("suite"); }), Error::DiscFull);
+    EXPECT_THAT(files(), ElementsAre("court.htm", "long.htm"));
+}
+
 TEST_F(Files, WhatKilledProcessesLeftIsSweptButNotWhatALiveOneHolds)
 {
     // Names that the program does not make are someone else's, however close: letter case, other letters.

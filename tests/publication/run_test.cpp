@@ -107,6 +107,34 @@ TEST_F(Run, StopsAtAnErrorWithNoSummaryAndNoHalfPage)
     EXPECT_EQ(marks(), "A-C--");
 }
 
+TEST_F(Run, APageOfManyRowsIsWrittenWholeOrNotAtAll)
+{
+    const int commune = addCommune(add(Archives{.CODE = "63"}), "Billom");
+    base().transaction([&] {
+        for (int rank = 1; rank <= 2000; ++rank)
+            addValidated({.NO_COMMUNE = commune, .COTE = compose("3E %1", rank)});
+    });
+    publish();
+    const QStringList before = pages();
+    const QString communeName = compose("commune_%1.htm", commune);
+    const QByteArray author = readFile(site.filePath("auteur_1.htm"));
+    const QByteArray communePage = readFile(site.filePath(communeName));
+    EXPECT_EQ(rows("auteur_1.htm").filter("|3E ").size(), 2000);
+    EXPECT_EQ(rows(communeName).size(), 2000);
+    EXPECT_TRUE(author.endsWith("  </body>\r\n  </html>\r\n"));
+
+    base().Table_Collections.all().update({assign(&Collection::REFERENCE, "5 Mi")});
+    expectStart();
+    user.expectMessage("Le disque est plein");
+    {
+        const FullDisc full(std::min(author.size(), communePage.size()) / 2);
+        run();
+    }
+    EXPECT_EQ(pages(), before);
+    EXPECT_EQ(readFile(site.filePath("auteur_1.htm")), author);
+    EXPECT_EQ(readFile(site.filePath(communeName)), communePage);
+}
+
 TEST_F(Run, WritesTheGeneralPagesEvenWithNothingValidated)
 {
     base().Table_Collections.all().update({assign(&Collection::VALIDATION, false)});

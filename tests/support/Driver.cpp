@@ -41,6 +41,9 @@ Driver::Driver(QWidget& window)
 void Driver::activate() const
 {
     QCoreApplication::processEvents();
+    // What Qt deletes later, such as the finished animations of a layout, goes once an event loop has control again.
+    // None runs here: without this it would pile up under the window, and every look-up and paint would walk it.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (!m_window.isVisible() || m_window.isActiveWindow())
         return;
     m_window.activateWindow();

@@ -131,6 +131,21 @@ TEST_F(VuesTab, ATableIsNeverPreparedOnLeavingTheTab)
     EXPECT_TRUE(main.isChecked("obNatureVue_5"));
 }
 
+TEST_F(VuesTab, SavesLeaveNoObjectBehind)
+{
+    // Qt deletes some of what a save makes, such as the animations of the layouts, once back in the event loop.
+    const auto save = [&](int firstView) {
+        typeRange("Mariages", compose("1690\n\n%1\n%2", firstView, firstView + 1));
+        main.click("bEnregistrer_4");
+        return window.findChildren<QObject*>().size();
+    };
+    save(70); // the first makes what the next ones use
+    const qsizetype objects = save(72);
+    for (const int firstView : {74, 76, 78})
+        EXPECT_EQ(save(firstView), objects);
+    EXPECT_EQ(base().Table_Vues.count(), 12);
+}
+
 TEST_F(VuesTab, ASingleViewIsCopiedEvenWhenItsFieldIsNotLeft)
 {
     typeRange("Décès", "1690");
