@@ -2,6 +2,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <mutex>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -15,29 +18,80 @@ struct Message {
     QString text;
 };
 
-// A message handler is a bare function: what it keeps can only live here, and only while the application is made.
-std::vector<Message> held;
+/// What Qt says while the application is being made. A message handler is a bare function, so this can only live
+/// here; Qt may call it from any thread.
+struct Held {
+    std::mutex mutex;
+    bool holding = false;
+    std::vector<Message> messages;
+    QtMessageHandler previous = nullptr;
+    bool windowSystemNamed = false; ///< so that a display is said to be missing only when none was named
+};
+Held held;
+
+/// Whether the user named a window system for the program: a display, or a platform of Qt's.
+bool windowSystemNamed(std::span<char*> arguments)
+{
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        if (!qEnvironmentVariableIsEmpty(variable))
+            return true;
+    }
+    for (const char* argument : arguments) {
+        if (std::strcmp(argument, "-platform") == 0)
+            return true;
+    }
+    return false;
+}
+
+/// Qt's words, one line each, under the French.
+void printReason(const QString& text)
+{
+    for (const QString& line : text.split(u'\n', Qt::SkipEmptyParts))
+        std::fprintf(stderr, "  %s\n", qPrintable(line.trimmed()));
+}
 
 void holdOrStop(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
+    const std::lock_guard lock(held.mutex);
+    if (!held.holding) { // a call that began as the holding ended: Qt now calls the previous handler
+        qt_message_output(type, context, text);
+        return;
+    }
     // The one fatal error that making the application can meet is a window system that cannot start, whichever
     // platform Qt was asked for: Qt would abort after this call.
     if (type == QtFatalMsg) {
-        std::fputs("corbelune : aucun écran n'a été trouvé : la fenêtre ne peut pas s'ouvrir.\n", stderr);
+        std::fputs(held.windowSystemNamed
+                       ? "corbelune : la fenêtre ne peut pas s'ouvrir.\n"
+                       : "corbelune : aucun écran n'a été trouvé : la fenêtre ne peut pas s'ouvrir.\n",
+                   stderr);
+        for (const Message& message : held.messages)
+            printReason(message.text);
+        printReason(text);
         std::fflush(stderr);
         std::_Exit(EXIT_FAILURE);
     }
-    held.push_back({type, context.file, context.function, context.category, context.line, text});
+    held.messages.push_back({type, context.file, context.function, context.category, context.line, text});
 }
 
 } // namespace
 
 std::unique_ptr<QApplication> makeApplication(int& argc, char** argv)
 {
-    const QtMessageHandler previous = qInstallMessageHandler(holdOrStop);
+    {
+        const std::lock_guard lock(held.mutex);
+        held.windowSystemNamed = windowSystemNamed(std::span(argv, argc));
+        held.previous = qInstallMessageHandler(holdOrStop);
+        held.holding = true;
+    }
     auto application = std::make_unique<QApplication>(argc, argv);
-    qInstallMessageHandler(previous);
-    for (const Message& message : std::exchange(held, {})) {
+    std::vector<Message> messages;
+    {
+        const std::lock_guard lock(held.mutex);
+        qInstallMessageHandler(held.previous);
+        held.holding = false;
+        messages = std::exchange(held.messages, {});
+    }
+    for (const Message& message : messages) {
         const QMessageLogContext context(message.file.constData(), message.line, message.function.constData(),
                                          message.category.constData());
         qt_message_output(message.type, context, message.text);
