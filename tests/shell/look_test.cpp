@@ -1,5 +1,5 @@
-#include "platform/ui/ElidedLabel.h"
 #include "support/MainWindowTest.h"
+#include "support/form_texts.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -369,17 +369,16 @@ void expectOwnLetters(const Captions& captions, const QString& where)
     }
 }
 
-/// Fails for each letter that two controls of the window share, and for each label that marks a letter but has no
-/// field to lead to. A label without a buddy shows its "&" as it stands.
+/// Fails for each letter that two controls of the window share, and for each label that marks a letter in the caption
+/// that its form gives it but has no field to lead to. A label without a buddy shows its "&" as it stands, which in a
+/// name from the base is only text.
 void expectLetters(const QWidget& window, const QString& where)
 {
     expectOwnLetters(captionsOf(window), where);
     for (const QLabel* label : window.findChildren<QLabel*>()) {
         const bool plain = label->textFormat() == Qt::PlainText
             || (label->textFormat() == Qt::AutoText && !Qt::mightBeRichText(label->text()));
-        // What an ElidedLabel shows is a name or an address of the base, in which "&" is only text.
-        if (label->window() != &window || !label->isVisible() || label->buddy() || !plain
-            || qobject_cast<const ElidedLabel*>(label))
+        if (label->window() != &window || !label->isVisible() || label->buddy() || !plain || !isFormText(label->text()))
             continue;
         if (const QKeySequence key = QKeySequence::mnemonic(label->text()); !key.isEmpty()) {
             ADD_FAILURE() << where << ": " << nameOf(label) << " marks " << key.toString()
@@ -392,14 +391,28 @@ TEST(Letters, ALabelThatMarksALetterLeadsToAField)
 {
     QDialog dialog;
     auto* layout = new QFormLayout(&dialog);
-    auto* nom = new QLabel("&Nom :");
-    nom->setObjectName("lNom");
-    auto* field = new QLineEdit;
-    layout->addRow(nom, field);
+    // The captions as a form gives them, and a name from the base, with no buddy.
+    const auto row = [&](const char* name, const char* caption) {
+        auto* label = new QLabel(QCoreApplication::translate("fPersonne", caption));
+        label->setObjectName(name);
+        auto* field = new QLineEdit;
+        layout->addRow(label, field);
+        return std::pair(label, field);
+    };
+    const auto [nom, field] = row("lNom", "&Nom :");
+    auto* commune = new QLabel;
+    commune->setObjectName("lCommune");
+    commune->setText("Saint-Jean & Co");
+    layout->addRow(commune);
     const Driver driver(dialog);
-    EXPECT_NONFATAL_FAILURE(expectLetters(dialog, "a dialog"), "lNom");
+    EXPECT_NONFATAL_FAILURE(expectLetters(dialog, "a dialog"), "a dialog: lNom marks Alt+N");
     nom->setBuddy(field);
     expectLetters(dialog, "a dialog");
+
+    const auto [numero, its] = row("lNumero", "&Numéro :");
+    numero->setBuddy(its);
+    numero->show();
+    EXPECT_NONFATAL_FAILURE(expectLetters(dialog, "a dialog"), "a dialog: Alt+N marks lNom, lNumero");
 }
 
 /// The names of a family of controls, from 0 to `last`.
@@ -416,7 +429,9 @@ class EveryWindow : public Look {
 protected:
     EveryWindow()
     {
-        // Enough for every move and export, and every aid of the Vues tab.
+        // Enough for every move and export, and every aid of the Vues tab. A name of the base may hold an "&", which
+        // is only text.
+        base().Table_Communes.withKey(1).update({assign(&Commune::COMMUNE, "Saint-Jean & Co")});
         add(Registre{.NO_COLLECTION = 1, .NO_TYPE_REGISTRE = 4, .AN_DEBUT = 1690, .AN_FIN = 1690, .NO_AUTEUR = 2});
         add(Commune{.NO_ARCHIVES = 4, .COMMUNE = "Billom", .CODE_INSEE = "63040"});
         add(Collection{.NO_COMMUNE = 2, .COTE = "B", .VALIDATION = true, .NO_AUTEUR = 2, .NO_ADMIN = 0});
