@@ -183,4 +183,56 @@ TEST(ElidedLabel, ATextTooLongForItsPlaceEndsWithAnEllipsisAndIsWholeInTheToolti
     }
 }
 
+TEST(ElidedLabel, MeasuresItsRoomAsALabelDrawsItsText)
+{
+    struct Case {
+        QFrame::Shape frame;
+        int margin;
+        int indent;
+    };
+    // A label with a frame and no indent of its own is indented by half an "x", less its margin.
+    for (const auto& [frame, margin, indent] :
+         {Case{QFrame::Box, 0, -1}, Case{QFrame::Panel, 1, -1}, Case{QFrame::NoFrame, 2, 7}, Case{QFrame::Box, 1, 5}}) {
+        SCOPED_TRACE(compose("frame %1, margin %2, indent %3", int(frame), margin, indent).toStdString());
+        QWidget window;
+        const auto shaped = [&](QLabel& label) {
+            label.setTextFormat(Qt::PlainText);
+            label.setFrameShape(frame);
+            label.setMargin(margin);
+            label.setIndent(indent);
+        };
+        ElidedLabel label(&window);
+        shaped(label);
+        label.setText("Saint-Jean-de-Luz");
+        const QFontMetrics metrics = label.fontMetrics();
+        const int shift =
+            indent < 0 ? (frame == QFrame::NoFrame ? 0 : metrics.horizontalAdvance(u'x') / 2 - margin) : indent;
+        const int spare = 2 * label.frameWidth() + 2 * margin + std::max(shift, 0);
+        const int whole = metrics.horizontalAdvance(label.text());
+        window.show();
+        // What a label of that shape and place draws of `text`.
+        const auto drawn = [&](const QString& text) {
+            QLabel plain(text, &window);
+            shaped(plain);
+            plain.setGeometry(label.geometry());
+            return plain.grab().toImage();
+        };
+
+        label.setGeometry(0, 0, spare + whole, 30);
+        EXPECT_FALSE(label.isCut());
+        EXPECT_EQ(label.grab().toImage(), drawn(label.text()));
+
+        // One pixel short: the text ends with "…" within the room, where a label would draw it.
+        label.setGeometry(0, 0, spare + whole - 1, 30);
+        EXPECT_TRUE(label.isCut());
+        const QImage shown = label.grab().toImage();
+        bool found = false;
+        for (qsizetype letters = label.text().size() - 1; letters > 0 && !found; --letters) {
+            const QString text = label.text().first(letters) + u'…';
+            found = metrics.horizontalAdvance(text) < whole && shown == drawn(text);
+        }
+        EXPECT_TRUE(found) << "the label does not show the beginning of its text and \"…\"";
+    }
+}
+
 } // namespace

@@ -224,9 +224,16 @@ TEST_F(OpenBase, EachOptionIsSetByItsOwnControl)
             }
             return name;
         };
+        // Each folder of its own, so that a button that fills the field of another is seen.
         for (const auto& [key, member] : Options_Dossiers()) {
-            dialog.type(shown("t", key), settingsFolder.path());
-            expected.*member = QDir::toNativeSeparators(settingsFolder.path());
+            const QString chosen = QDir::toNativeSeparators(path(key));
+            ASSERT_TRUE(QDir().mkpath(chosen));
+            const QString field = fOptions::controlName("t", key);
+            user.expectFile("Choix du dossier", chosen);
+            dialog.click(shown("b", key));
+            EXPECT_EQ(user.lastFileRequest.folder, expected.*member) << "the dialog of " << field;
+            EXPECT_EQ(dialog.text(field), chosen);
+            expected.*member = chosen;
         }
         for (const OptionNombre& option : Options_Nombres()) {
             const int value = expected.*option.member == option.least ? option.most : option.least;

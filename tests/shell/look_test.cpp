@@ -1,5 +1,5 @@
-#include "platform/ui/ElidedLabel.h"
 #include "support/MainWindowTest.h"
+#include "support/form_texts.h"
 
 #include <QAbstractSpinBox>
 #include <QApplication>
@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -233,30 +234,39 @@ void expectTabOrder(const Driver& driver, const QString& which, const QStringLis
     // The walk is a ring: it is read from the first control in the order of reading.
     const auto place = [&](const QWidget* control) { return placeOf(*control, control->rect(), window); };
     Held held;
-    for (QWidget* control : reached)
+    std::map<const QWidget*, QSet<const QObject*>> holders; // of each control, the blocks that hold it
+    for (QWidget* control : reached) {
         held += {control, blocksOf(*control, window)};
+        for (const Block& block : held.back().second)
+            holders[control] += block.part;
+    }
     const QList<QWidget*> reading = readingOrder(held);
     std::ranges::rotate(reached, std::ranges::find(reached, reading.front()));
-    // Each control may follow the one before it, and none comes after one that it must precede: a field that Tab
-    // leaves for the buttons beside its group, to come back below them, reads after the buttons but not after the
-    // fields that it stands above.
+    // Each control may follow the one before it, and none comes after one that it must precede. Nor does Tab come
+    // back into a frame or a layout that it has left: a field that Tab left for the buttons beside its group would
+    // read after them, but the reading takes the group whole before the column.
     const auto precedes = [&](const QWidget* control, const QWidget* other) {
         return readsAfter(place(control), place(other)) && !readsAfter(place(other), place(control));
     };
     qsizetype begin = 0; // of the current reading
+    QSet<const QObject*> left; // the blocks that the current reading has left
     for (qsizetype index = 1; index < reached.size(); ++index) {
         if (aids.contains(reached[index]->objectName())) {
             begin = index;
+            left.clear();
             continue;
         }
+        left += holders[reached[index - 1]] - holders[reached[index]];
+        const bool back = holders[reached[index]].intersects(left);
         const QWidget* wrong =
-            readsAfter(place(reached[index - 1]), place(reached[index])) ? nullptr : reached[index - 1];
+            !back && readsAfter(place(reached[index - 1]), place(reached[index])) ? nullptr : reached[index - 1];
         for (qsizetype earlier = begin; !wrong && earlier < index - 1; ++earlier) {
             if (precedes(reached[index], reached[earlier]))
                 wrong = reached[earlier];
         }
         if (wrong) {
-            ADD_FAILURE() << nameOf(reached[index]) << " comes after " << nameOf(wrong) << ".\nTab walks "
+            ADD_FAILURE() << which << ": " << nameOf(reached[index]) << " comes after " << nameOf(wrong)
+                          << (back ? ", back in a frame or column that Tab had left" : "") << ".\nTab walks "
                           << namesOf(reached).join(", ")
                           << ".\nRead row by row from the top, each row from the left, a frame or a column at a time: "
                           << namesOf(reading).join(", ");
@@ -297,10 +307,23 @@ void expectTabOrderOfAGroupAndAColumn(const QStringList& order)
 TEST(TabOrder, ReadsAColumnOfButtonsBesideAGroupOfFieldsAfterThem)
 {
     expectTabOrderOfAGroupAndAColumn({"tNom", "tPrenom", "tVille", "bEnregistrer", "bFermer"});
-    for (const QStringList& order : {QStringList{"tPrenom", "tNom", "tVille", "bEnregistrer", "bFermer"},
-                                     QStringList{"tNom", "tPrenom", "tVille", "bFermer", "bEnregistrer"}}) {
+    // A failure names the window, the control out of its place and the order of reading.
+    struct Case {
+        QStringList order;
+        const char* fault;
+    };
+    for (const auto& [order, fault] : {
+             Case{{"tPrenom", "tNom", "tVille", "bEnregistrer", "bFermer"}, "tPrenom comes after bFermer"},
+             Case{{"tNom", "tPrenom", "tVille", "bFermer", "bEnregistrer"}, "bEnregistrer comes after bFermer"},
+             // Each field reads after the button beside it, but the group is read whole before the column.
+             Case{{"tNom", "bEnregistrer", "tPrenom", "bFermer", "tVille"},
+                  "tPrenom comes after bEnregistrer, back in a frame or column that Tab had left"},
+         }) {
         SCOPED_TRACE(order.join(", ").toStdString());
-        EXPECT_NONFATAL_FAILURE(expectTabOrderOfAGroupAndAColumn(order), " comes after ");
+        EXPECT_NONFATAL_FAILURE(expectTabOrderOfAGroupAndAColumn(order),
+                                std::string("a group of fields and a column of buttons: ") + fault);
+        EXPECT_NONFATAL_FAILURE(expectTabOrderOfAGroupAndAColumn(order),
+                                "at a time: tNom, tPrenom, tVille, bEnregistrer, bFermer");
     }
 }
 
@@ -346,17 +369,16 @@ void expectOwnLetters(const Captions& captions, const QString& where)
     }
 }
 
-/// Fails for each letter that two controls of the window share, and for each label that marks a letter but has no
-/// field to lead to. A label without a buddy shows its "&" as it stands.
+/// Fails for each letter that two controls of the window share, and for each label that marks a letter in the caption
+/// that its form gives it but has no field to lead to. A label without a buddy shows its "&" as it stands, which in a
+/// name from the base is only text.
 void expectLetters(const QWidget& window, const QString& where)
 {
     expectOwnLetters(captionsOf(window), where);
     for (const QLabel* label : window.findChildren<QLabel*>()) {
         const bool plain = label->textFormat() == Qt::PlainText
             || (label->textFormat() == Qt::AutoText && !Qt::mightBeRichText(label->text()));
-        // What an ElidedLabel shows is a name or an address of the base, in which "&" is only text.
-        if (label->window() != &window || !label->isVisible() || label->buddy() || !plain
-            || qobject_cast<const ElidedLabel*>(label))
+        if (label->window() != &window || !label->isVisible() || label->buddy() || !plain || !isFormText(label->text()))
             continue;
         if (const QKeySequence key = QKeySequence::mnemonic(label->text()); !key.isEmpty()) {
             ADD_FAILURE() << where << ": " << nameOf(label) << " marks " << key.toString()
@@ -369,14 +391,28 @@ TEST(Letters, ALabelThatMarksALetterLeadsToAField)
 {
     QDialog dialog;
     auto* layout = new QFormLayout(&dialog);
-    auto* nom = new QLabel("&Nom :");
-    nom->setObjectName("lNom");
-    auto* field = new QLineEdit;
-    layout->addRow(nom, field);
+    // The captions as a form gives them, and a name from the base, with no buddy.
+    const auto row = [&](const char* name, const char* caption) {
+        auto* label = new QLabel(QCoreApplication::translate("fPersonne", caption));
+        label->setObjectName(name);
+        auto* field = new QLineEdit;
+        layout->addRow(label, field);
+        return std::pair(label, field);
+    };
+    const auto [nom, field] = row("lNom", "&Nom :");
+    auto* commune = new QLabel;
+    commune->setObjectName("lCommune");
+    commune->setText("Saint-Jean & Co");
+    layout->addRow(commune);
     const Driver driver(dialog);
-    EXPECT_NONFATAL_FAILURE(expectLetters(dialog, "a dialog"), "lNom");
+    EXPECT_NONFATAL_FAILURE(expectLetters(dialog, "a dialog"), "a dialog: lNom marks Alt+N");
     nom->setBuddy(field);
     expectLetters(dialog, "a dialog");
+
+    const auto [numero, its] = row("lNumero", "&Numéro :");
+    numero->setBuddy(its);
+    numero->show();
+    EXPECT_NONFATAL_FAILURE(expectLetters(dialog, "a dialog"), "a dialog: Alt+N marks lNom, lNumero");
 }
 
 /// The names of a family of controls, from 0 to `last`.
@@ -393,7 +429,9 @@ class EveryWindow : public Look {
 protected:
     EveryWindow()
     {
-        // Enough for every move and export, and every aid of the Vues tab.
+        // Enough for every move and export, and every aid of the Vues tab. A name of the base may hold an "&", which
+        // is only text.
+        base().Table_Communes.withKey(1).update({assign(&Commune::COMMUNE, "Saint-Jean & Co")});
         add(Registre{.NO_COLLECTION = 1, .NO_TYPE_REGISTRE = 4, .AN_DEBUT = 1690, .AN_FIN = 1690, .NO_AUTEUR = 2});
         add(Commune{.NO_ARCHIVES = 4, .COMMUNE = "Billom", .CODE_INSEE = "63040"});
         add(Collection{.NO_COMMUNE = 2, .COTE = "B", .VALIDATION = true, .NO_AUTEUR = 2, .NO_ADMIN = 0});

@@ -1,4 +1,5 @@
 #include "platform/ui/DesktopUser.h"
+#include "support/form_texts.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -28,6 +29,7 @@ int main(int argc, char* argv[])
     testing::InitGoogleTest(&argc, argv);
     const QApplication application(argc, argv);
     speakFrench();
+    hearFormTexts();
     qInstallMessageHandler(failOnWarning);
     return RUN_ALL_TESTS();
 }

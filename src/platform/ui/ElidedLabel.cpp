@@ -21,7 +21,18 @@ ElidedLabel::ElidedLabel(QWidget* parent)
 
 QRect ElidedLabel::textArea() const
 {
-    return contentsRect().marginsRemoved(QMargins(margin(), margin(), margin(), margin()));
+    // Where QLabel draws its text: within its contents less its margin, and further in by its indent on each side that
+    // the text is aligned on. A label with a frame and no indent of its own is indented by half an "x", less the
+    // margin.
+    QRect area = contentsRect().marginsRemoved(QMargins(margin(), margin(), margin(), margin()));
+    const int indent =
+        this->indent() < 0 && frameWidth() > 0 ? fontMetrics().horizontalAdvance(u'x') / 2 - margin() : this->indent();
+    if (indent > 0) {
+        const Qt::Alignment side = QStyle::visualAlignment(layoutDirection(), alignment());
+        area.adjust(side & Qt::AlignLeft ? indent : 0, side & Qt::AlignTop ? indent : 0,
+                    side & Qt::AlignRight ? -indent : 0, side & Qt::AlignBottom ? -indent : 0);
+    }
+    return area;
 }
 
 bool ElidedLabel::isCut() const
@@ -32,7 +43,8 @@ bool ElidedLabel::isCut() const
 QSize ElidedLabel::minimumSizeHint() const
 {
     const QSize whole = QLabel::minimumSizeHint();
-    const int least = fontMetrics().averageCharWidth() * Least_Letters + 2 * margin() + frameWidth() * 2;
+    // What the frame, the margins and the indent take of the width does not change with it.
+    const int least = fontMetrics().averageCharWidth() * Least_Letters + width() - textArea().width();
     return {std::min(whole.width(), least), whole.height()};
 }
 

@@ -22,5 +22,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    /// Where the text is drawn, as QLabel draws it.
     QRect textArea() const;
 };

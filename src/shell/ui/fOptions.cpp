@@ -27,6 +27,7 @@ fOptions::fOptions(Session& session, QWidget* parent)
     Touche_Entree(this, session.options.Option_ToucheEntree);
     Affichage();
 
+    // A button that the form lacks is left out as a control is, and the test of the options fails, naming it.
     for (const auto& [option, field] : m_dossiers) {
         if (const auto* button = findChild<QPushButton*>(controlName("b", option->key))) {
             onClick(button, [this, field] {
