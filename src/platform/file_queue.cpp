@@ -1,6 +1,7 @@
 #include "platform/file_queue.h"
 
 #include "platform/guard.h"
+#include "platform/text.h"
 
 FileQueue::FileQueue(Durability durability)
     : m_durability(durability)
@@ -21,30 +22,6 @@ FileQueue::~FileQueue()
 void FileQueue::write(QString path, QByteArray content)
 {
     queue({Item::Whole, std::move(path), std::move(content)}, true);
-}
-
-void FileQueue::begin(QString path)
-{
-    queue({Item::Begin, std::move(path), {}}, false);
-}
-
-void FileQueue::append(QByteArray part)
-{
-    queue({Item::Part, {}, std::move(part)}, true);
-}
-
-void FileQueue::end()
-{
-    queue({Item::End, {}, {}}, false);
-}
-
-void FileQueue::drop() noexcept
-{
-    {
-        const std::scoped_lock lock(m_mutex);
-        m_queue.push_back({Item::Drop, {}, {}});
-    }
-    m_changed.notify_all();
 }
 
 void FileQueue::queue(Item item, bool mayWait)
@@ -97,7 +74,7 @@ void FileQueue::run()
 
 void FileQueue::handle(Item& item, std::optional<FileWriter>& begun) const
 {
-    Q_ASSERT((item.kind == Item::Whole || item.kind == Item::Begin) != begun.has_value());
+    // A File sees that the parts of one file come between its Begin and its End or Drop.
     switch (item.kind) {
     case Item::Whole:
         writeFile(item.path, item.bytes, m_durability);
@@ -116,4 +93,47 @@ void FileQueue::handle(Item& item, std::optional<FileWriter>& begun) const
         begun.reset();
         break;
     }
+}
+
+FileQueue::File::File(FileQueue& queue, QString path)
+    : m_queue(queue)
+{
+    if (queue.m_inParts) {
+        throw Error(Error::Internal,
+                    compose("Erreur interne : le fichier %1 est commencé avant la fin du précédent.", path));
+    }
+    queue.queue({Item::Begin, std::move(path), {}}, false);
+    queue.m_inParts = true;
+}
+
+FileQueue::File::~File()
+{
+    if (m_ended)
+        return;
+    m_queue.m_inParts = false;
+    {
+        const std::scoped_lock lock(m_queue.m_mutex);
+        m_queue.m_queue.push_back({Item::Drop, {}, {}});
+    }
+    m_queue.m_changed.notify_all();
+}
+
+void FileQueue::File::append(QByteArray part)
+{
+    throwIfEnded();
+    m_queue.queue({Item::Part, {}, std::move(part)}, true);
+}
+
+void FileQueue::File::end()
+{
+    throwIfEnded();
+    m_queue.queue({Item::End, {}, {}}, false);
+    m_ended = true;
+    m_queue.m_inParts = false;
+}
+
+void FileQueue::File::throwIfEnded() const
+{
+    if (m_ended)
+        throw Error(Error::Internal, "Erreur interne : ce fichier est déjà terminé.");
 }

@@ -9,10 +9,12 @@
 #include <thread>
 
 /// Writes files whole or not at all, as FileWriter does, one after another in a thread of its own, so that making the
-/// next one need not wait for the file system. A file may come in parts, so that no one holds all of it. The first
-/// failure stops the writing: the next call throws it.
+/// next one need not wait for the file system. A file may come in parts, through a FileQueue::File, so that no one
+/// holds all of it. The first failure stops the writing: the next call throws it.
 class FileQueue {
 public:
+    class File;
+
     explicit FileQueue(Durability durability);
     /// Writes what is queued, unless a write has failed, and stops.
     ~FileQueue();
@@ -20,16 +22,6 @@ public:
 
     /// Queues a file. Waits while much is queued already.
     void write(QString path, QByteArray content);
-
-    /// Starts a file whose content follows in parts. Files are written in the order in which they come, so every part
-    /// until end() or drop() is this file's, and no other file may begin meanwhile.
-    void begin(QString path);
-    /// Queues the next part of the file begun. Waits while much is queued already.
-    void append(QByteArray part);
-    /// Gives the file begun its name, once all its parts are written.
-    void end();
-    /// Gives up the file begun: it never takes its name. For a file whose making failed, while the stack unwinds.
-    void drop() noexcept;
     /// Waits until every queued file is written.
     void finish();
 
@@ -55,5 +47,28 @@ private:
     bool m_writing = false;
     bool m_stopping = false;
     std::optional<Error> m_failure;
+    bool m_inParts = false; ///< a File is begun and neither ended nor dropped; only the queuing thread reads it
     std::thread m_thread; // last: it starts once the rest is ready
+};
+
+/// A file that a queue takes in parts. It begins as it is made, and takes its name at end(), once all its parts are
+/// written; destroyed before, as when its making fails, it never takes its name. One file at a time comes in parts,
+/// since its parts are queued among the other files; whole files may come between them.
+class FileQueue::File {
+public:
+    /// Throws when another file of `queue` is in parts.
+    File(FileQueue& queue, QString path);
+    ~File();
+    Q_DISABLE_COPY_MOVE(File)
+
+    /// Queues the next part. Waits while much is queued already.
+    void append(QByteArray part);
+    /// Gives the file its name once all its parts are written. Nothing may follow.
+    void end();
+
+private:
+    void throwIfEnded() const;
+
+    FileQueue& m_queue;
+    bool m_ended = false;
 };

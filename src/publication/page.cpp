@@ -15,12 +15,6 @@ Page::Page(const Site& site, QString fichier, const Cadre& cadre)
     reserve(UsualSize);
 }
 
-Page::~Page()
-{
-    if (m_commencee)
-        m_site.pages.drop();
-}
-
 void Page::Tete(const Html& metas, const Html& titre)
 {
     // Every page says how its bytes are coded, so that no browser has to guess the accents.
@@ -203,22 +197,20 @@ void Page::Envoi()
     constexpr qsizetype PartSize = 64 * 1024;
     if (size() < PartSize)
         return;
-    if (!m_commencee)
-        m_site.pages.begin(m_site.chemin(m_fichier));
-    m_commencee = true;
-    m_site.pages.append(take());
+    if (!m_envoi)
+        m_envoi.emplace(m_site.pages, m_site.chemin(m_fichier));
+    m_envoi->append(take());
 }
 
 void Page::Ecriture()
 {
     line("  </body>\n  </html>");
-    if (!m_commencee) {
+    if (!m_envoi) {
         m_site.pages.write(m_site.chemin(m_fichier), take());
         return;
     }
-    m_site.pages.append(take());
-    m_commencee = false;
-    m_site.pages.end();
+    m_envoi->append(take());
+    m_envoi->end();
 }
 
 } // namespace mPublication

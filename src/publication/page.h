@@ -25,8 +25,6 @@ struct Cadre {
 class Page : public Html {
 public:
     Page(const Site& site, QString fichier, const Cadre& cadre = {});
-    /// A page left unwritten, by an error, leaves nothing under its name.
-    ~Page();
     Q_DISABLE_COPY_MOVE(Page)
 
     void Entete(const Html& titre);
@@ -73,7 +71,9 @@ private:
     const Site& m_site;
     QString m_fichier;
     Cadre m_cadre;
-    bool m_commencee = false; ///< its first parts have gone to the queue, which waits for the others
+    /// The page in the queue, once its first parts are sent. A page left unwritten, by an error, leaves nothing under
+    /// its name.
+    std::optional<FileQueue::File> m_envoi;
 };
 
 } // namespace mPublication

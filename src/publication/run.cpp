@@ -128,7 +128,12 @@ void Publication(Session& session, const QString& Chemin_Publication)
     const bool accueilEcrit = Pages_Ecriture(site);
     site.pages.finish();
     // Last, so that the marks never tell of pages that could not be written.
-    Marques_Ecriture(session.base(), site.services);
+    if (const auto refused = attempt([&] { Marques_Ecriture(session.base(), site.services); })) {
+        throw Error(refused->number(),
+                    refused->text()
+                        + "\nLes pages de la publication sont écrites, mais la base n'a pas pu "
+                          "enregistrer quelles archives et quelles communes sont publiées.");
+    }
     busy.reset();
 
     if (site.Nb_Collections_Publiees == 0)

@@ -172,30 +172,64 @@ TEST_F(Files, AFileThatAQueueTakesInPartsIsNamedOnlyOnceWhole)
     const QByteArray large(300 * 1024, 'x'); // more than a file writer holds before it writes
     {
         FileQueue queue(Durability::Cached);
-        queue.begin(path("long.htm"));
-        queue.append("début ");
-        queue.append(large);
-        queue.finish();
-        EXPECT_FALSE(QFileInfo::exists(path("long.htm")));
-        queue.append(" fin");
-        queue.end();
-        queue.begin(path("abandon.htm"));
-        queue.append(large);
-        queue.drop();
+        {
+            FileQueue::File file(queue, path("long.htm"));
+            file.append("début ");
+            file.append(large);
+            queue.finish();
+            EXPECT_FALSE(QFileInfo::exists(path("long.htm")));
+            file.append(" fin");
+            file.end();
+        }
+        {
+            FileQueue::File file(queue, path("abandon.htm"));
+            file.append(large);
+        }
         queue.write(path("court.htm"), "court");
     }
     EXPECT_THAT(files(), ElementsAre("court.htm", "long.htm"));
     EXPECT_EQ(readFile(path("long.htm")), "début " + large + " fin");
 
     FileQueue queue(Durability::Cached);
-    queue.begin(path("plein.htm"));
+    FileQueue::File file(queue, path("plein.htm"));
     {
         const FullDisc full(1024);
-        queue.append(large);
+        file.append(large);
         EXPECT_EQ(errorOf([&] { queue.finish(); }), Error::DiscFull);
     }
-    EXPECT_EQ(errorOf([&] { queue.append("suite"); }), Error::DiscFull);
+    EXPECT_EQ(errorOf([&] { file.append("suite"); }), Error::DiscFull);
     EXPECT_THAT(files(), ElementsAre("court.htm", "long.htm"));
+}
+
+/// Whether a queue takes a part, or the end of a file, with no file begun.
+template <class Queue>
+constexpr bool takesLooseParts(Queue* queue = nullptr)
+{
+    if constexpr (
+        requires { queue->append(QByteArray()); } || requires { queue->end(); })
+        return true;
+    return false;
+}
+
+TEST_F(Files, AQueueTakesOneFileInPartsAtATimeAndNothingOnceItEnds)
+{
+    static_assert(!takesLooseParts<FileQueue>());
+    {
+        FileQueue queue(Durability::Cached);
+        FileQueue::File a(queue, path("a.htm"));
+        a.append("A1 ");
+        EXPECT_EQ(errorOf([&] { FileQueue::File b(queue, path("b.htm")); }), Error::Internal);
+        queue.write(path("entier.htm"), "entier");
+        a.append("A2");
+        a.end();
+        EXPECT_EQ(errorOf([&] { a.append("A3"); }), Error::Internal);
+        EXPECT_EQ(errorOf([&] { a.end(); }), Error::Internal);
+        FileQueue::File b(queue, path("b.htm"));
+        b.append("B1");
+        b.end();
+    }
+    EXPECT_THAT(files(), ElementsAre("a.htm", "b.htm", "entier.htm"));
+    EXPECT_EQ(readFile(path("a.htm")) + readFile(path("b.htm")), "A1 A2B1");
 }
 
 TEST_F(Files, WhatKilledProcessesLeftIsSweptButNotWhatALiveOneHolds)

@@ -1,3 +1,4 @@
+#include "faults/file_changes.h"
 #include "publication/PublicationTest.h"
 
 namespace {
@@ -105,6 +106,31 @@ TEST_F(Run, StopsAtAnErrorWithNoSummaryAndNoHalfPage)
     EXPECT_EQ(pages(), before);
     EXPECT_EQ(page("commune_1.htm"), commune);
     EXPECT_EQ(marks(), "A-C--");
+}
+
+TEST_F(Run, TellsThatThePagesAreWrittenWhenOnlyTheBaseRefusesTheMarks)
+{
+    publish();
+    const QStringList written = pages();
+    for (const QString& name : written)
+        QFile::resize(site.filePath(name), 0);
+    base().Table_Communes.all().update({assign(&Commune::PUBLICATION, true)});
+    const QString marksBefore = marks();
+
+    expectStart();
+    user.expectQuestion("existe déjà", Answer::Yes);
+    user.expectMessage("Le disque est plein : le fichier " + session.Chemin_Base()
+                       + " ne peut pas être écrit.\nLes pages de la publication sont écrites, mais la base n'a pas pu "
+                         "enregistrer quelles archives et quelles communes sont publiées.");
+    fileChanges::refuseWritesIn(QFile::encodeName(folder()));
+    run();
+    fileChanges::refuseWritesIn({});
+
+    EXPECT_EQ(user.lastMessage.icon, Icon::Exclamation);
+    EXPECT_EQ(pages(), written);
+    for (const QString& name : written)
+        EXPECT_TRUE(page(name).endsWith("</html>\r\n")) << name;
+    EXPECT_EQ(marks(), marksBefore);
 }
 
 TEST_F(Run, APageOfManyRowsIsWrittenWholeOrNotAtAll)
