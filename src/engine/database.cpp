@@ -127,12 +127,21 @@ std::optional<Error> Database::transaction(FileWriter& report, const std::functi
 {
     Q_ASSERT(!m_connection->inTransaction());
     const qint64 formerChanges = changedRows();
-    transaction([&] {
-        work();
-        report.complete();
-        if (changedRows() != formerChanges)
-            report.removeTarget();
-    });
+    try {
+        transaction([&] {
+            work();
+            report.complete();
+            if (changedRows() != formerChanges)
+                report.setTargetAside();
+        });
+    } catch (const Error& failure) {
+        if (const auto lost = attempt([&] { report.restoreTarget(); }))
+            throw Error(failure.number(), failure.text() + '\n' + lost->text());
+        throw;
+    } catch (...) {
+        attempt([&] { report.restoreTarget(); });
+        throw;
+    }
     return attempt([&] { report.commit(); });
 }
 

@@ -84,7 +84,7 @@ TEST_F(Import, AReportThatCannotBeNamedOnceTheRowsAreInSaysSo)
     user.expectMessage(
         "L'importation est terminée avec 1 collections créées, mais son rapport n'a pas pu être écrit :\n"
         "Le disque est plein");
-    fileChanges::refuseNamesIn(QFile::encodeName(folder()));
+    fileChanges::refuseNamesIn(QFile::encodeName(path("Reçu_Rapport_Import.txt")));
     Importation_Collection(session);
     fileChanges::refuseNamesIn({});
 
@@ -101,7 +101,8 @@ TEST_F(Import, AnEarlierReportIsGoneBeforeTheRowsAreCommitted)
     ASSERT_EQ(exchange::Importation_Fichier(session, received).Import_Nb_Erreurs, 1);
     ::writeFile(received, bytesOf({collectionLine(), rangeLine(), rangeLine()}));
 
-    EXPECT_TRUE(killedAtNameIn(path("reçus"), [&] { exchange::Importation_Fichier(session, received); }));
+    EXPECT_TRUE(killedAtNameIn(path("reçus/Reçu_Rapport_Import.txt"),
+                               [&] { exchange::Importation_Fichier(session, received); }));
     EXPECT_EQ(base().Table_Vues.count(), 2);
     removeStaleWorkFiles(path("reçus"));
     EXPECT_EQ(QDir(path("reçus")).entryList(QDir::Files | QDir::Hidden), QStringList{"Reçu.csv"});

@@ -344,7 +344,7 @@ TEST_F(CheckElsewhere, CorrectionsWhoseReportCannotBeNamedAreToldAndNoEarlierRep
     user.expectMessage("Le contrôle est terminé et ses corrections sont enregistrées dans la base, mais son fichier "
                        "des erreurs n'a pas pu être écrit :\nLe disque est plein : le fichier "
                        + report);
-    fileChanges::refuseNamesIn(QFile::encodeName(path("contrôles")));
+    fileChanges::refuseNamesIn(QFile::encodeName(report));
     window.click("bControler");
     fileChanges::refuseNamesIn({});
 
@@ -355,7 +355,7 @@ TEST_F(CheckElsewhere, CorrectionsWhoseReportCannotBeNamedAreToldAndNoEarlierRep
 
 TEST_F(CheckElsewhere, AnEarlierReportIsGoneBeforeTheCorrectionsAreCommitted)
 {
-    EXPECT_TRUE(killedAtNameIn(path("contrôles"), [&] {
+    EXPECT_TRUE(killedAtNameIn(report, [&] {
         user.expectFile("Création", report);
         window.click("bControler");
     }));
@@ -381,6 +381,47 @@ TEST_F(CheckElsewhere, CorrectionsThatTheDiscRefusesKeepTheEarlierReportAndTheCo
     EXPECT_THAT(results().mid(2, 2), ElementsAre("une erreur (2 collections) !", "une erreur (2 registres) !"));
 }
 
+TEST_F(CheckElsewhere, CorrectionsThatAFullDiscRefusesAtAnyPointKeepTheEarlierReport)
+{
+    struct Listener : ScriptedUser {
+        QStringList heard;
+        void show(const Message& message) override { heard += message.text; }
+    } listener;
+    Session other(listener, settings);
+    const QString file = base().database().path();
+    session.detach();
+    const QByteArray earlier = readFile(report);
+    int refused = 0;
+    for (qint64 room = 0;; room += 2048) {
+        SCOPED_TRACE(room);
+        other.attach(std::make_unique<Base>(engine::Database::open(file, other.Mot_De_Passe())));
+        const auto before = rowsOf(other.base().database());
+        fControle running(other, nullptr);
+        const Driver driver(running);
+        driver.setChecked("ckCorrection", true);
+        driver.setChecked("ckAffichage", false);
+        listener.heard.clear();
+        listener.expectFile("Création", report);
+        // The base and the error file share the disc.
+        fileChanges::refuseWritesIn(QFile::encodeName(folder()), room);
+        driver.click("bControler");
+        fileChanges::refuseWritesIn({});
+        listener.verify();
+        EXPECT_EQ(QDir(path("contrôles")).entryList(QDir::Files | QDir::Hidden), QStringList{"Base_Erreurs.txt"});
+        if (listener.heard.isEmpty()) {
+            EXPECT_FALSE(rowsOf(other.base().database()) == before);
+            break;
+        }
+        if (listener.heard.join('\n').contains("Aucune correction n'a été enregistrée dans la base.")) {
+            ++refused;
+            EXPECT_TRUE(rowsOf(other.base().database()) == before);
+            EXPECT_EQ(readFile(report), earlier);
+        }
+        other.detach();
+    }
+    EXPECT_GT(refused, 0);
+}
+
 TEST_F(CheckElsewhere, CorrectionsStoppedByAnErrorWhoseReportCannotBeNamedAreTold)
 {
     base().database().dropColumn("Registres", "AN_FIN");
@@ -389,7 +430,7 @@ TEST_F(CheckElsewhere, CorrectionsStoppedByAnErrorWhoseReportCannotBeNamedAreTol
                        "faites jusque-là sont enregistrées dans la base, mais le fichier des erreurs n'a pas pu être "
                        "écrit :\nLe disque est plein : le fichier "
                        + report);
-    fileChanges::refuseNamesIn(QFile::encodeName(path("contrôles")));
+    fileChanges::refuseNamesIn(QFile::encodeName(report));
     window.click("bControler");
     fileChanges::refuseNamesIn({});
 
