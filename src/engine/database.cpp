@@ -123,15 +123,19 @@ void Database::transaction(const std::function<void()>& work)
     }
 }
 
-std::optional<Error> Database::transaction(FileWriter& report, const std::function<void()>& work)
+Database::Reported Database::transaction(FileWriter& report, const std::function<void()>& work)
 {
-    Q_ASSERT(!m_connection->inTransaction());
+    // Within another transaction, the report would take its name before the commit that it tells of.
+    if (m_connection->inTransaction())
+        throw Error(Error::Internal, "Erreur interne : une transaction qui a un compte-rendu est dans une autre.");
     const qint64 formerChanges = changedRows();
+    Reported reported;
     try {
         transaction([&] {
             work();
             report.complete();
-            if (changedRows() != formerChanges)
+            reported.changedRows = changedRows() != formerChanges;
+            if (reported.changedRows)
                 report.setTargetAside();
         });
     } catch (const Error& failure) {
@@ -142,7 +146,8 @@ std::optional<Error> Database::transaction(FileWriter& report, const std::functi
         attempt([&] { report.restoreTarget(); });
         throw;
     }
-    return attempt([&] { report.commit(); });
+    reported.unnamed = attempt([&] { report.commit(); });
+    return reported;
 }
 
 QStringList Database::tableNames() const

@@ -88,11 +88,10 @@ void checkIntoFile(Session& session, const Demande_Controle& request, Suivi_Cont
     // part cannot be written, and then none stays. When the commit fails, the error that stopped the checks, if any, is
     // the one that the user needs.
     std::optional<Error> failure;
-    std::optional<Error> unnamed;
+    engine::Database::Reported committed;
     std::vector<Constat> done;
-    const qint64 formerChanges = session.base().database().changedRows();
     const auto commitFailure = attempt([&] {
-        unnamed = session.base().transaction(report.Fichier(), [&] {
+        committed = session.base().transaction(report.Fichier(), [&] {
             qint64 corrections = 0;
             failure = attempt([&] { corrections = checkTables(session, request, watcher, &report, &done); });
             if (!failure)
@@ -113,23 +112,23 @@ void checkIntoFile(Session& session, const Demande_Controle& request, Suivi_Cont
             throw Error(error);
         throw Error(error.number(), error.text() + "\nAucune correction n'a été enregistrée dans la base.");
     }
-    if (unnamed && session.base().database().changedRows() != formerChanges) {
+    if (committed.unnamed && committed.changedRows) {
         if (failure) {
             throw Error(failure->number(),
                         failure->text()
                             + "\nLes corrections faites jusque-là sont enregistrées dans la base, mais le fichier des "
                               "erreurs n'a pas pu être écrit :\n"
-                            + unnamed->text());
+                            + committed.unnamed->text());
         }
         session.user.warn(compose("Le contrôle est terminé et ses corrections sont enregistrées dans la base, mais son "
                                   "fichier des erreurs n'a pas pu être écrit :\n%1",
-                                  unnamed->text()));
+                                  committed.unnamed->text()));
         return;
     }
     if (failure)
         throw Error(*failure);
-    if (unnamed)
-        throw Error(*unnamed);
+    if (committed.unnamed)
+        throw Error(*committed.unnamed);
     if (request.affichage)
         mCorbelune::Fichier_Ouverture(session.user, *path);
 }

@@ -160,16 +160,17 @@ protected:
     {
         FileWriter report(target);
         fileChanges::refuseWritesIn(QFile::encodeName(disc), room);
-        std::optional<Error> unnamed;
+        Database::Reported reported;
         const auto failure = attempt([&] {
-            unnamed = database->transaction(report, [&] {
+            reported = database->transaction(report, [&] {
                 database->insert("Gens", {{"NO", 1}, {"NOTE", QString(6000, u'x')}});
                 report.write(QByteArray(3000, 'n'));
                 workDone = true;
             });
         });
         fileChanges::refuseWritesIn({});
-        EXPECT_FALSE(unnamed);
+        EXPECT_FALSE(reported.unnamed);
+        EXPECT_EQ(reported.changedRows, !failure);
         return failure;
     }
 
@@ -226,6 +227,28 @@ TEST_F(ReportedTransaction, AnEarlierReportThatCannotGetItsNameBackIsToldOf)
     EXPECT_TRUE(failure->text().startsWith("Le disque est plein : le fichier " + path("base/a.mdb")));
     EXPECT_EQ(readFile(aside.captured(1)), "ancien");
     EXPECT_THAT(reports(), ElementsAre(QFileInfo(aside.captured(1)).fileName()));
+}
+
+TEST_F(ReportedTransaction, TellsWhetherRowsChangedAndRefusesToRunWithinAnotherTransaction)
+{
+    const auto reported = [&](const std::function<void()>& work) {
+        FileWriter report(target);
+        report.write("nouveau");
+        return database->transaction(report, work);
+    };
+    bool ran = false;
+    database->transaction([&] {
+        database->insert("Gens", {{"NO", 1}});
+        EXPECT_EQ(errorOf([&] { (void)reported([&] { ran = true; }); }), Error::Internal);
+    });
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(readFile(target), "ancien");
+    EXPECT_EQ(rows(), 1);
+
+    EXPECT_FALSE(reported([] {}).changedRows);
+    EXPECT_TRUE(reported([&] { database->insert("Gens", {{"NO", 2}}); }).changedRows);
+    EXPECT_EQ(readFile(target), "nouveau");
+    EXPECT_EQ(rows(), 2);
 }
 
 TEST_F(DatabaseTest, AKilledTransactionLeavesNothing)
