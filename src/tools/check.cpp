@@ -84,9 +84,9 @@ void checkIntoFile(Session& session, const Demande_Controle& request, Suivi_Cont
 
     Fichier_Erreurs report(*path, session.Chemin_Base(), request);
     // One commit serves every correction, with the report that tells of them. An error stops the checks but not the
-    // commit, so that the corrections made until then stay with the part of the report that tells of them; unless that
-    // part cannot be written, and then none stays. When the commit fails, the error that stopped the checks, if any, is
-    // the one that the user needs.
+    // commit, so that the corrections made until then stay with the part of the report that tells of them, which then
+    // ends with the error; unless that part cannot be written, and then none stays. When the commit fails, the error
+    // that stopped the checks, if any, is the one that the user needs.
     std::optional<Error> failure;
     engine::Database::Reported committed;
     std::vector<Constat> done;
@@ -97,7 +97,7 @@ void checkIntoFile(Session& session, const Demande_Controle& request, Suivi_Cont
             if (!failure)
                 report.Fin(corrections);
             else if (report.Ecriture_Reussie())
-                report.Abandon();
+                report.Abandon(*failure);
             else
                 throw Error(*failure);
         });
@@ -124,6 +124,12 @@ void checkIntoFile(Session& session, const Demande_Controle& request, Suivi_Cont
                                   "fichier des erreurs n'a pas pu être écrit :\n%1",
                                   committed.unnamed->text()));
         return;
+    }
+    if (failure && committed.changedRows) {
+        throw Error(failure->number(),
+                    failure->text()
+                        + "\nLes corrections faites jusque-là sont enregistrées dans la base et "
+                          "listées dans le fichier des erreurs.");
     }
     if (failure)
         throw Error(*failure);

@@ -272,17 +272,41 @@ TEST_F(CheckTest, CancellingABoxStopsOneCheckAndKeepsItsCorrections)
 TEST_F(CheckTest, AnErrorEndsTheRunAndKeepsWhatWasCorrectedAndReported)
 {
     add(Commune{.NO_ARCHIVES = 4, .CODE_INSEE = "63001", .NO_AUTEUR = 9});
-    base().database().dropColumn("Registres", "AN_FIN");
-    window.setChecked("ckCorrection", true);
-    user.expectFile("Création", path("rapport.txt"));
-    user.expectMessage("Erreur : ");
-    window.click("bControler");
+    const struct {
+        const char* error;
+        std::function<void()> damage;
+        int stoppedCheck;
+    } cases[] = {
+        // In this order, for the registers are checked before the views.
+        {"NO_VUE_DEBUT",
+         [&] { base().database().connection().execute("UPDATE Vues SET NO_VUE_DEBUT = 'trois' WHERE NO_VUE = 2"); }, 4},
+        {"no such column: AN_FIN", [&] { base().database().dropColumn("Registres", "AN_FIN"); }, 3},
+    };
+    for (const auto& [error, damage, stoppedCheck] : cases) {
+        SCOPED_TRACE(error);
+        base().Table_Communes.all().update({assign(&Commune::NO_AUTEUR, 9)});
+        damage();
+        window.setChecked("ckCorrection", true);
+        user.expectFile("Création", path("rapport.txt"));
+        user.expectMessage("Erreur : ");
+        window.click("bControler");
 
-    EXPECT_TRUE(readFile(path("rapport.txt")).endsWith("automatiquement.\r\n"));
-    EXPECT_EQ(base().Table_Communes.get(2).NO_AUTEUR, 1);
-    EXPECT_THAT(results().mid(3), ElementsAre("analyse en cours", "", ""));
-    EXPECT_TRUE(window.isEnabled("bControler"));
-    EXPECT_TRUE(user.opened.isEmpty());
+        // The message and the end of the file give the error in its own words.
+        const QString told = user.lastMessage.text;
+        const QString saved = "\nLes corrections faites jusque-là sont enregistrées dans la base et listées dans le "
+                              "fichier des erreurs.";
+        ASSERT_TRUE(told.endsWith(saved)) << told.toStdString();
+        QString cause = told.sliced(QString("Erreur : ").size()).chopped(saved.size());
+        EXPECT_THAT(cause, Holds(error));
+        const QStringList lines = ansi::decode(readFile(path("rapport.txt"))).split("\r\n");
+        EXPECT_THAT(lines.mid(lines.size() - 4),
+                    ElementsAre(Holds("automatiquement."), Rule,
+                                "Contrôle interrompu par une erreur : " + cause.replace(u'\n', u' '), ""));
+        EXPECT_EQ(base().Table_Communes.get(2).NO_AUTEUR, 1);
+        EXPECT_EQ(results().value(stoppedCheck), "analyse en cours");
+        EXPECT_TRUE(window.isEnabled("bControler"));
+        EXPECT_TRUE(user.opened.isEmpty());
+    }
 }
 
 TEST_F(CheckTest, ACorrectionThatTheDiscRefusesIsTheErrorShownAndLeavesNoReport)
