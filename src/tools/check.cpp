@@ -125,14 +125,13 @@ void checkIntoFile(Session& session, const Demande_Controle& request, Suivi_Cont
                                   committed.unnamed->text()));
         return;
     }
-    if (failure && committed.changedRows) {
-        throw Error(failure->number(),
-                    failure->text()
-                        + "\nLes corrections faites jusque-là sont enregistrées dans la base et "
-                          "listées dans le fichier des erreurs.");
+    if (failure) {
+        const QString kept = committed.changedRows
+            ? "\nLes corrections faites jusque-là sont enregistrées dans la base "
+              "et listées dans le fichier des erreurs."
+            : "";
+        throw Error(failure->number(), failure->text() + kept);
     }
-    if (failure)
-        throw Error(*failure);
     if (committed.unnamed)
         throw Error(*committed.unnamed);
     if (request.affichage)
