@@ -108,9 +108,14 @@ void checkIntoFile(Session& session, const Demande_Controle& request, Suivi_Cont
         for (const auto& [table, erreurs] : done)
             watcher.Bilan_Affichage(table, outcome(*std::ranges::find(checks, table, &TableCheck::id), erreurs));
         const Error& error = failure ? *failure : *commitFailure;
+        QString text = error.text();
+        // A commit that failed for another cause after the error is told too, with where an earlier error file lies
+        // when it could not get its name back.
+        if (commitFailure->text() != text)
+            text += '\n' + commitFailure->text();
         if (!request.correction)
-            throw Error(error);
-        throw Error(error.number(), error.text() + "\nAucune correction n'a été enregistrée dans la base.");
+            throw Error(error.number(), text);
+        throw Error(error.number(), text + "\nAucune correction n'a été enregistrée dans la base.");
     }
     if (committed.unnamed && committed.changedRows) {
         if (failure) {

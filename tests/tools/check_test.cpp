@@ -405,45 +405,85 @@ TEST_F(CheckElsewhere, CorrectionsThatTheDiscRefusesKeepTheEarlierReportAndTheCo
     EXPECT_THAT(results().mid(2, 2), ElementsAre("une erreur (2 collections) !", "une erreur (2 registres) !"));
 }
 
-TEST_F(CheckElsewhere, CorrectionsThatAFullDiscRefusesAtAnyPointKeepTheEarlierReport)
-{
-    struct Listener : ScriptedUser {
-        QStringList heard;
-        void show(const Message& message) override { heard += message.text; }
-    } listener;
-    Session other(listener, settings);
-    const QString file = base().database().path();
-    session.detach();
-    const QByteArray earlier = readFile(report);
-    int refused = 0;
-    for (qint64 room = 0;; room += 2048) {
-        SCOPED_TRACE(room);
+/// The check with corrections of CheckElsewhere, run again and again as the disc that the base and the error file share
+/// fills, in a session whose user notes every message.
+class CheckOnAFullDisc : public CheckElsewhere {
+protected:
+    CheckOnAFullDisc() { session.detach(); }
+
+    /// Runs the check with `room` bytes free on the disc, and returns what the user is told.
+    QString check(qint64 room)
+    {
+        if (other.isOpen())
+            other.detach();
         other.attach(std::make_unique<Base>(engine::Database::open(file, other.Mot_De_Passe())));
-        const auto before = rowsOf(other.base().database());
+        before = rowsOf(other.base().database());
         fControle running(other, nullptr);
         const Driver driver(running);
         driver.setChecked("ckCorrection", true);
         driver.setChecked("ckAffichage", false);
         listener.heard.clear();
         listener.expectFile("Création", report);
-        // The base and the error file share the disc.
         fileChanges::refuseWritesIn(QFile::encodeName(folder()), room);
         driver.click("bControler");
         fileChanges::refuseWritesIn({});
         listener.verify();
+        return listener.heard.join('\n');
+    }
+
+    bool baseChanged() const { return rowsOf(other.base().database()) != before; }
+
+    struct Listener : ScriptedUser {
+        QStringList heard;
+        void show(const Message& message) override { heard += message.text; }
+    } listener;
+    Session other{listener, settings};
+    const QString file = base().database().path();
+    const QByteArray earlier = readFile(report);
+    std::map<QString, std::vector<engine::Record>> before;
+};
+
+TEST_F(CheckOnAFullDisc, CorrectionsThatItRefusesAtAnyPointKeepTheEarlierReport)
+{
+    int refused = 0;
+    for (qint64 room = 0;; room += 2048) {
+        SCOPED_TRACE(room);
+        const QString told = check(room);
         EXPECT_EQ(QDir(path("contrôles")).entryList(QDir::Files | QDir::Hidden), QStringList{"Base_Erreurs.txt"});
-        if (listener.heard.isEmpty()) {
-            EXPECT_FALSE(rowsOf(other.base().database()) == before);
+        if (told.isEmpty()) {
+            EXPECT_TRUE(baseChanged());
             break;
         }
-        if (listener.heard.join('\n').contains("Aucune correction n'a été enregistrée dans la base.")) {
+        if (told.contains("Aucune correction n'a été enregistrée dans la base.")) {
             ++refused;
-            EXPECT_TRUE(rowsOf(other.base().database()) == before);
+            EXPECT_FALSE(baseChanged());
             EXPECT_EQ(readFile(report), earlier);
         }
-        other.detach();
     }
     EXPECT_GT(refused, 0);
+}
+
+TEST_F(CheckOnAFullDisc, AStoppedCheckWhoseCommitFailsTellsWhereTheEarlierReportLies)
+{
+    engine::Database::open(file, other.Mot_De_Passe())->dropColumn("Registres", "AN_FIN");
+    // The earlier report cannot get its name back.
+    fileChanges::refuseNamesIn(QFile::encodeName(report));
+    QString told;
+    for (qint64 room = 0; !told.contains("reprendre son nom"); room += 2048) {
+        SCOPED_TRACE(room);
+        told = check(room);
+        ASSERT_FALSE(told.contains("Les corrections faites jusque-là")) << "no commit failed";
+    }
+    fileChanges::refuseNamesIn({});
+    EXPECT_FALSE(baseChanged());
+    const QRegularExpressionMatch lies =
+        QRegularExpression("^Erreur : Erreur du moteur de base de données : no such column: AN_FIN\n.+\nLe fichier "
+                           + QRegularExpression::escape(report)
+                           + " n'a pas pu reprendre son nom : il est resté sous le nom (.+)\\.\nAucune correction "
+                             "n'a été enregistrée dans la base\\.$")
+            .match(told);
+    ASSERT_TRUE(lies.hasMatch()) << told.toStdString();
+    EXPECT_EQ(readFile(lies.captured(1)), earlier);
 }
 
 TEST_F(CheckElsewhere, CorrectionsStoppedByAnErrorWhoseReportCannotBeNamedAreTold)
