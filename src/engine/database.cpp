@@ -123,17 +123,31 @@ void Database::transaction(const std::function<void()>& work)
     }
 }
 
-std::optional<Error> Database::transaction(FileWriter& report, const std::function<void()>& work)
+Database::Reported Database::transaction(FileWriter& report, const std::function<void()>& work)
 {
-    Q_ASSERT(!m_connection->inTransaction());
+    // Within another transaction, the report would take its name before the commit that it tells of.
+    if (m_connection->inTransaction())
+        throw Error(Error::Internal, "Erreur interne : une transaction qui a un compte-rendu est dans une autre.");
     const qint64 formerChanges = changedRows();
-    transaction([&] {
-        work();
-        report.complete();
-        if (changedRows() != formerChanges)
-            report.removeTarget();
-    });
-    return attempt([&] { report.commit(); });
+    Reported reported;
+    try {
+        transaction([&] {
+            work();
+            report.complete();
+            reported.changedRows = changedRows() != formerChanges;
+            if (reported.changedRows)
+                report.setTargetAside();
+        });
+    } catch (const Error& failure) {
+        if (const auto lost = attempt([&] { report.restoreTarget(); }))
+            throw Error(failure.number(), failure.text() + '\n' + lost->text());
+        throw;
+    } catch (...) {
+        attempt([&] { report.restoreTarget(); });
+        throw;
+    }
+    reported.unnamed = attempt([&] { report.commit(); });
+    return reported;
 }
 
 QStringList Database::tableNames() const

@@ -29,14 +29,20 @@ public:
 
     /// Does all of `work` or, when it throws, none of it. Transactions nest.
     void transaction(const std::function<void()>& work);
-    /// The same, for the outermost transaction, with `report`, the file that tells of it, which `work` writes and which
-    /// is on the disc whole before the commit. A file that bears the report's name tells of the base before: when
-    /// `work` has changed rows, it is removed as the last step before the commit, and the report takes its name after
-    /// it; otherwise the report replaces it. A kill thus leaves the former base with the former file or none, or the
-    /// new base with the report or none. Returns why the report could not take its name once the work is committed.
-    [[nodiscard]] std::optional<Error> transaction(FileWriter& report, const std::function<void()>& work);
-    /// How many rows the writes have changed since the base was opened, committed or not.
-    qint64 changedRows() const { return m_connection->totalChanges(); }
+
+    /// What a transaction with a report has committed.
+    struct Reported {
+        bool changedRows = false;
+        /// Why the report could not take its name once the work was committed.
+        std::optional<Error> unnamed;
+    };
+    /// The same, for an outermost transaction only (within another it throws), with `report`, the file that tells of
+    /// it, which `work` writes and which is on the disc whole before the commit. A file that bears the report's name
+    /// tells of the base before: when `work` has changed rows, it is set aside as the last step before the commit,
+    /// removed after it, and the report takes its name; should the commit fail, it gets its name back. Otherwise the
+    /// report replaces it. A kill thus leaves the former base with the former file or none, or the new base with the
+    /// report or none.
+    [[nodiscard]] Reported transaction(FileWriter& report, const std::function<void()>& work);
 
     QStringList tableNames() const;
     bool hasTable(const QString& table) const { return m_tables.contains(table); }
@@ -78,6 +84,9 @@ public:
 
 private:
     explicit Database(const QString& path);
+
+    /// How many rows the writes have changed since the base was opened, committed or not.
+    qint64 changedRows() const { return m_connection->totalChanges(); }
 
     void checkPassword(const QString& password);
     void loadDefinitions();

@@ -49,7 +49,7 @@ public:
         Creation_Import creation(m_session, m_report);
         m_report.Creation_Debut();
         // Should the disc refuse the report, the rows are not committed.
-        const auto unnamed = m_session.base().transaction(m_report.Fichier(), [&] {
+        auto committed = m_session.base().transaction(m_report.Fichier(), [&] {
             Parcours([&](QStringView /*line*/, const Champs_Import& fields, bool /*ended*/) {
                 creation.Ligne(fields);
                 return true;
@@ -57,7 +57,7 @@ public:
             m_report.Fin(creation.Crees());
         });
         crees = creation.Crees();
-        return unnamed;
+        return std::move(committed.unnamed);
     }
 
 private:

@@ -324,6 +324,11 @@ FileWriter::~FileWriter()
 {
     if (m_unnamed >= 0)
         ::close(m_unnamed);
+    // Neither committed nor given back: an earlier file set aside is still the one that tells of the base.
+    if (!m_aside.isEmpty())
+        ::rename(QFile::encodeName(m_aside), QFile::encodeName(m_target));
+    if (m_asideDescriptor >= 0)
+        ::close(m_asideDescriptor);
 }
 
 void FileWriter::write(QByteArrayView bytes)
@@ -350,17 +355,57 @@ void FileWriter::complete(Durability durability)
     m_complete = true;
 }
 
-void FileWriter::removeTarget() const
+void FileWriter::setTargetAside()
 {
-    if (::unlink(QFile::encodeName(m_target)) == 0)
-        syncToDisc(QFileInfo(m_target).absolutePath(), m_target);
-    else if (errno != ENOENT)
+    if (!m_aside.isEmpty())
+        return;
+    const QByteArray target = QFile::encodeName(m_target);
+    const int held = ::open(target, O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (held < 0 && errno == ENOENT)
+        return;
+    if (held < 0)
         throw fileError(m_target, errno);
+    // Held like a work file before it bears a work name, so that no sweep takes it for a leftover. A file system
+    // without such locks does without.
+    lockWork(held, F_WRLCK);
+    const QString folder = QFileInfo(m_target).absolutePath();
+    const QString aside = freeName(folder);
+    if (::rename(target, QFile::encodeName(aside)) != 0) {
+        const int code = errno;
+        ::close(held);
+        throw fileError(m_target, code);
+    }
+    m_aside = aside;
+    m_asideDescriptor = held;
+    // The commit that follows must not reach the disc before the name is gone.
+    syncToDisc(folder, m_target);
+}
+
+void FileWriter::restoreTarget()
+{
+    if (m_aside.isEmpty())
+        return;
+    const QString aside = std::exchange(m_aside, {});
+    const bool restored = ::rename(QFile::encodeName(aside), QFile::encodeName(m_target)) == 0;
+    const int code = errno;
+    ::close(std::exchange(m_asideDescriptor, -1));
+    if (!restored) {
+        throw Error(
+            fileError(m_target, code).number(),
+            compose("Le fichier %1 n'a pas pu reprendre son nom : il est resté sous le nom %2.", m_target, aside));
+    }
+    // Nothing was committed, so the folder needs no sync: should a crash lose the name, the sweep takes the file, as
+    // after a kill before the commit.
 }
 
 void FileWriter::commit(Durability durability)
 {
     complete(durability);
+    if (!m_aside.isEmpty()) {
+        // Under a work name, a file that could not be removed is only a leftover, which the sweep takes.
+        ::unlink(QFile::encodeName(std::exchange(m_aside, {})));
+        ::close(std::exchange(m_asideDescriptor, -1));
+    }
     if (m_work) {
         m_work->moveIntoPlace(Durability::Cached); // its content is on the disc already, and its folder follows
     } else {

@@ -77,10 +77,15 @@ public:
     /// For a file that tells of a change that is yet to be committed. Nothing more may be written; a second call does
     /// nothing.
     void complete(Durability durability = Durability::Synced);
-    /// Removes the file that the target holds now, before this one takes its place: for a file that tells of a change,
-    /// whose earlier version, which told of the state before, must not outlive the commit of that change. See
-    /// engine::Database::transaction().
-    void removeTarget() const;
+    /// Moves the file that the target holds now to a work name, where it waits for commit() to remove it or for
+    /// restoreTarget() to give it its name back: for a file that tells of a change, whose earlier version, which told
+    /// of the state before, must neither outlive the commit of that change nor be lost when the commit fails. A kill
+    /// leaves it to the sweep. See engine::Database::transaction().
+    void setTargetAside();
+    /// Gives the file that setTargetAside() moved its name back; without one, does nothing. Fails with an error that
+    /// says where the file is left.
+    void restoreTarget();
+    /// Removes the file set aside, if any, then gives this one the target's name.
     void commit(Durability durability = Durability::Synced);
 
 private:
@@ -96,6 +101,8 @@ private:
     int m_unnamed = -1; ///< else a file without a name, where the system has them
     QByteArray m_buffer;
     bool m_complete = false;
+    QString m_aside; ///< the work name of the target's earlier file, while it is set aside
+    int m_asideDescriptor = -1; ///< holds the lock that keeps the sweep away from it
 };
 
 /// Writes a file whole or not at all, as FileWriter does.

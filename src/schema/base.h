@@ -20,7 +20,7 @@ public:
     /// Does all of `work` or, when it throws, none of it.
     void transaction(const std::function<void()>& work) { m_database->transaction(work); }
     /// The same, with the file that tells of it: see engine::Database::transaction().
-    [[nodiscard]] std::optional<Error> transaction(FileWriter& report, const std::function<void()>& work)
+    [[nodiscard]] engine::Database::Reported transaction(FileWriter& report, const std::function<void()>& work)
     {
         return m_database->transaction(report, work);
     }

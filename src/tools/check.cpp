@@ -84,21 +84,20 @@ void checkIntoFile(Session& session, const Demande_Controle& request, Suivi_Cont
 
     Fichier_Erreurs report(*path, session.Chemin_Base(), request);
     // One commit serves every correction, with the report that tells of them. An error stops the checks but not the
-    // commit, so that the corrections made until then stay with the part of the report that tells of them; unless that
-    // part cannot be written, and then none stays. When the commit fails, the error that stopped the checks, if any, is
-    // the one that the user needs.
+    // commit, so that the corrections made until then stay with the part of the report that tells of them, which then
+    // ends with the error; unless that part cannot be written, and then none stays. When the commit fails, the error
+    // that stopped the checks, if any, is the one that the user needs.
     std::optional<Error> failure;
-    std::optional<Error> unnamed;
+    engine::Database::Reported committed;
     std::vector<Constat> done;
-    const qint64 formerChanges = session.base().database().changedRows();
     const auto commitFailure = attempt([&] {
-        unnamed = session.base().transaction(report.Fichier(), [&] {
+        committed = session.base().transaction(report.Fichier(), [&] {
             qint64 corrections = 0;
             failure = attempt([&] { corrections = checkTables(session, request, watcher, &report, &done); });
             if (!failure)
                 report.Fin(corrections);
             else if (report.Ecriture_Reussie())
-                report.Abandon();
+                report.Abandon(*failure);
             else
                 throw Error(*failure);
         });
@@ -109,27 +108,37 @@ void checkIntoFile(Session& session, const Demande_Controle& request, Suivi_Cont
         for (const auto& [table, erreurs] : done)
             watcher.Bilan_Affichage(table, outcome(*std::ranges::find(checks, table, &TableCheck::id), erreurs));
         const Error& error = failure ? *failure : *commitFailure;
+        QString text = error.text();
+        // A commit that failed for another cause after the error is told too, with where an earlier error file lies
+        // when it could not get its name back.
+        if (commitFailure->text() != text)
+            text += '\n' + commitFailure->text();
         if (!request.correction)
-            throw Error(error);
-        throw Error(error.number(), error.text() + "\nAucune correction n'a été enregistrée dans la base.");
+            throw Error(error.number(), text);
+        throw Error(error.number(), text + "\nAucune correction n'a été enregistrée dans la base.");
     }
-    if (unnamed && session.base().database().changedRows() != formerChanges) {
+    if (committed.unnamed && committed.changedRows) {
         if (failure) {
             throw Error(failure->number(),
                         failure->text()
                             + "\nLes corrections faites jusque-là sont enregistrées dans la base, mais le fichier des "
                               "erreurs n'a pas pu être écrit :\n"
-                            + unnamed->text());
+                            + committed.unnamed->text());
         }
         session.user.warn(compose("Le contrôle est terminé et ses corrections sont enregistrées dans la base, mais son "
                                   "fichier des erreurs n'a pas pu être écrit :\n%1",
-                                  unnamed->text()));
+                                  committed.unnamed->text()));
         return;
     }
-    if (failure)
-        throw Error(*failure);
-    if (unnamed)
-        throw Error(*unnamed);
+    if (failure) {
+        const QString kept = committed.changedRows
+            ? "\nLes corrections faites jusque-là sont enregistrées dans la base "
+              "et listées dans le fichier des erreurs."
+            : "";
+        throw Error(failure->number(), failure->text() + kept);
+    }
+    if (committed.unnamed)
+        throw Error(*committed.unnamed);
     if (request.affichage)
         mCorbelune::Fichier_Ouverture(session.user, *path);
 }

@@ -18,6 +18,14 @@ QString stars(int level)
     return {level, u'*'};
 }
 
+/// A text on one line of the file.
+QString oneLine(QString text)
+{
+    for (const QChar blank : {u'\n', u'\r', u'\t'})
+        text.replace(blank, u' ');
+    return text;
+}
+
 } // namespace
 
 Fichier_Erreurs::Fichier_Erreurs(const QString& chemin, const QString& cheminBase, const Demande_Controle& demande)
@@ -42,9 +50,7 @@ void Fichier_Erreurs::Erreur_Ecriture(const QString& titre, Gravite niveau, QStr
         write(dashes());
         writeHeading(titre);
     }
-    for (const QChar blank : {u'\n', u'\r', u'\t'})
-        message.replace(blank, u' ');
-    write(stars(niveau).leftJustified(4) + message);
+    write(stars(niveau).leftJustified(4) + oneLine(std::move(message)));
     ++m_counts[niveau - 1];
 }
 
@@ -59,8 +65,10 @@ void Fichier_Erreurs::Fin(qint64 Nb_Corrections)
     finish();
 }
 
-void Fichier_Erreurs::Abandon()
+void Fichier_Erreurs::Abandon(const Error& cause)
 {
+    write(dashes());
+    write("Contrôle interrompu par une erreur : " + oneLine(cause.text()));
     finish();
 }
 

@@ -20,8 +20,8 @@ public:
     /// Writes the totals.
     void Fin(qint64 Nb_Corrections);
 
-    /// Ends the file where it stands, after an error that stopped the checks.
-    void Abandon();
+    /// Ends the file where it stands, with a line that tells of the error that stopped the checks.
+    void Abandon(const Error& cause);
 
     FileWriter& Fichier() { return m_file; }
 

@@ -1,4 +1,6 @@
 #include "engine/selection.h"
+#include "faults/file_changes.h"
+#include "platform/guard.h"
 #include "support/SessionTest.h"
 
 #include <sys/wait.h>
@@ -139,6 +141,114 @@ TEST_F(DatabaseTest, AFullDiscLosesOnlyTheTransaction)
     addLongNote();
     reopen();
     EXPECT_EQ(count(), 2);
+}
+
+/// A base and the folder of its reports, each on a disc of its own, or both on one, which a test fills.
+class ReportedTransaction : public FolderTest {
+protected:
+    ReportedTransaction()
+    {
+        QDir(folder()).mkpath("base");
+        QDir(folder()).mkpath("rapports");
+        database = Database::create(writeFile("base/a.mdb", ""), "secret");
+        database->createTable({"Gens", {{"NO", ColumnType::Integer}, {"NOTE", ColumnType::Memo, 0, true}}});
+        writeFile("rapports/compte-rendu.txt", "ancien");
+    }
+
+    /// Adds a row and tells of it, with a disc of `room` bytes free.
+    std::optional<Error> addRow(const QString& disc, qint64 room, bool& workDone)
+    {
+        FileWriter report(target);
+        fileChanges::refuseWritesIn(QFile::encodeName(disc), room);
+        Database::Reported reported;
+        const auto failure = attempt([&] {
+            reported = database->transaction(report, [&] {
+                database->insert("Gens", {{"NO", 1}, {"NOTE", QString(6000, u'x')}});
+                report.write(QByteArray(3000, 'n'));
+                workDone = true;
+            });
+        });
+        fileChanges::refuseWritesIn({});
+        EXPECT_FALSE(reported.unnamed);
+        EXPECT_EQ(reported.changedRows, !failure);
+        return failure;
+    }
+
+    QStringList reports() const { return QDir(path("rapports")).entryList(QDir::Files | QDir::Hidden); }
+    qint64 rows() { return Selection(*database, "Gens").count(); }
+
+    const QString target = path("rapports/compte-rendu.txt");
+    std::unique_ptr<Database> database;
+};
+
+TEST_F(ReportedTransaction, AFailedCommitKeepsTheEarlierReportAndOneThatSucceedsReplacesIt)
+{
+    for (const QString& disc : {path("base"), path("rapports"), folder()}) {
+        SCOPED_TRACE(disc.toStdString());
+        writeFile("rapports/compte-rendu.txt", "ancien");
+        database->transaction([&] { database->connection().execute("DELETE FROM Gens"); });
+        int failedAfterTheWork = 0;
+        for (qint64 room = 0;; room += 512) {
+            SCOPED_TRACE(room);
+            bool workDone = false;
+            const auto failure = addRow(disc, room, workDone);
+            if (!failure) {
+                EXPECT_EQ(rows(), 1);
+                EXPECT_EQ(readFile(target), QByteArray(3000, 'n'));
+                EXPECT_THAT(reports(), ElementsAre("compte-rendu.txt"));
+                break;
+            }
+            ASSERT_THAT(failure->number(), testing::AnyOf(Error::DiscFull, Error::InputOutput));
+            failedAfterTheWork += workDone;
+            EXPECT_EQ(rows(), 0);
+            EXPECT_EQ(readFile(target), "ancien");
+            ASSERT_THAT(reports(), ElementsAre("compte-rendu.txt")) << "the file set aside is back, and alone";
+        }
+        EXPECT_GT(failedAfterTheWork, 0) << "no commit failed";
+    }
+}
+
+TEST_F(ReportedTransaction, AnEarlierReportThatCannotGetItsNameBackIsToldOf)
+{
+    // The first room that takes the work but not its commit.
+    fileChanges::refuseNamesIn(QFile::encodeName(target));
+    bool workDone = false;
+    std::optional<Error> failure;
+    for (qint64 room = 0; !workDone; room += 512)
+        failure = addRow(path("base"), room, workDone);
+    fileChanges::refuseNamesIn({});
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(rows(), 0);
+    const QRegularExpressionMatch aside = QRegularExpression("\nLe fichier " + QRegularExpression::escape(target)
+                                                             + " n'a pas pu reprendre son nom : il est resté sous le "
+                                                               "nom (.+)\\.$")
+                                              .match(failure->text());
+    ASSERT_TRUE(aside.hasMatch()) << failure->text().toStdString();
+    EXPECT_TRUE(failure->text().startsWith("Le disque est plein : le fichier " + path("base/a.mdb")));
+    EXPECT_EQ(readFile(aside.captured(1)), "ancien");
+    EXPECT_THAT(reports(), ElementsAre(QFileInfo(aside.captured(1)).fileName()));
+}
+
+TEST_F(ReportedTransaction, TellsWhetherRowsChangedAndRefusesToRunWithinAnotherTransaction)
+{
+    const auto reported = [&](const std::function<void()>& work) {
+        FileWriter report(target);
+        report.write("nouveau");
+        return database->transaction(report, work);
+    };
+    bool ran = false;
+    database->transaction([&] {
+        database->insert("Gens", {{"NO", 1}});
+        EXPECT_EQ(errorOf([&] { (void)reported([&] { ran = true; }); }), Error::Internal);
+    });
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(readFile(target), "ancien");
+    EXPECT_EQ(rows(), 1);
+
+    EXPECT_FALSE(reported([] {}).changedRows);
+    EXPECT_TRUE(reported([&] { database->insert("Gens", {{"NO", 2}}); }).changedRows);
+    EXPECT_EQ(readFile(target), "nouveau");
+    EXPECT_EQ(rows(), 2);
 }
 
 TEST_F(DatabaseTest, AKilledTransactionLeavesNothing)

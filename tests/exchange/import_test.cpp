@@ -84,7 +84,7 @@ TEST_F(Import, AReportThatCannotBeNamedOnceTheRowsAreInSaysSo)
     user.expectMessage(
         "L'importation est terminée avec 1 collections créées, mais son rapport n'a pas pu être écrit :\n"
         "Le disque est plein");
-    fileChanges::refuseNamesIn(QFile::encodeName(folder()));
+    fileChanges::refuseNamesIn(QFile::encodeName(path("Reçu_Rapport_Import.txt")));
     Importation_Collection(session);
     fileChanges::refuseNamesIn({});
 
@@ -101,7 +101,8 @@ TEST_F(Import, AnEarlierReportIsGoneBeforeTheRowsAreCommitted)
     ASSERT_EQ(exchange::Importation_Fichier(session, received).Import_Nb_Erreurs, 1);
     ::writeFile(received, bytesOf({collectionLine(), rangeLine(), rangeLine()}));
 
-    EXPECT_TRUE(killedAtNameIn(path("reçus"), [&] { exchange::Importation_Fichier(session, received); }));
+    EXPECT_TRUE(killedAtNameIn(path("reçus/Reçu_Rapport_Import.txt"),
+                               [&] { exchange::Importation_Fichier(session, received); }));
     EXPECT_EQ(base().Table_Vues.count(), 2);
     removeStaleWorkFiles(path("reçus"));
     EXPECT_EQ(QDir(path("reçus")).entryList(QDir::Files | QDir::Hidden), QStringList{"Reçu.csv"});
@@ -119,6 +120,35 @@ TEST_F(Import, AnImportThatCommitsNothingKeepsTheEarlierReport)
     }
     EXPECT_TRUE(rowsOf(base().database()) == before);
     EXPECT_EQ(readFile(path("Reçu_Rapport_Import.txt")), earlier);
+}
+
+TEST_F(Import, AnImportThatTheDiscStopsAnywhereLeavesATrueReport)
+{
+    const QByteArray earlier = "Un rapport d'une importation d'avant";
+    const QString received = writeFile("Reçu.csv", bytesOf({collectionLine(), rangeLine(), rangeLine()}));
+    const QString report = path("Reçu_Rapport_Import.txt");
+    const auto before = rowsOf(base().database());
+    int kept = 0;
+    for (qint64 room = 0;; room += 2048) {
+        SCOPED_TRACE(room);
+        ::writeFile(report, earlier);
+        // The base and the report share the disc.
+        fileChanges::refuseWritesIn(QFile::encodeName(folder()), room);
+        const auto failure = attempt([&] { exchange::Importation_Fichier(session, received); });
+        fileChanges::refuseWritesIn({});
+        EXPECT_TRUE(files().filter(".corbelune-").isEmpty());
+        const QString says = ansi::decode(readFile(report));
+        if (!failure) {
+            EXPECT_FALSE(rowsOf(base().database()) == before);
+            EXPECT_TRUE(says.contains("L'importation est terminée."));
+            break;
+        }
+        EXPECT_TRUE(rowsOf(base().database()) == before);
+        // What the report says of the failure, or the earlier one as it was when that cannot be written.
+        kept += readFile(report) == earlier;
+        EXPECT_TRUE(readFile(report) == earlier || says.contains("L'importation est abandonnée.")) << says;
+    }
+    EXPECT_GT(kept, 0);
 }
 
 TEST_F(Import, RefusesAFileThatItsFirstLineDoesNotName)

@@ -18,14 +18,16 @@ namespace {
 std::atomic<bool> counting = false;
 std::atomic<qint64> changes = 0;
 std::atomic<qint64> limit = 0;
-QByteArray refusedFolder;
+QByteArray refusedPath;
 QByteArray unwritableFolder;
+std::atomic<qint64> room = 0;
 bool killsAtName = false;
 
 /// Whether naming a file `path` must fail, as on a full disc. It may kill the process instead.
 bool refusesName(const char* path)
 {
-    if (refusedFolder.isEmpty() || !QByteArrayView(path).startsWith(refusedFolder + '/'))
+    if (refusedPath.isEmpty()
+        || (QByteArrayView(path) != refusedPath && !QByteArrayView(path).startsWith(refusedPath + '/')))
         return false;
     if (killsAtName)
         ::kill(::getpid(), SIGKILL);
@@ -33,8 +35,8 @@ bool refusesName(const char* path)
     return true;
 }
 
-/// Whether a write into the file open at `descriptor` must fail, as on a full disc.
-bool refusesWrite(int descriptor)
+/// Whether a write of `size` bytes into the file open at `descriptor` must fail, as on a full disc.
+bool refusesWrite(int descriptor, size_t bytes)
 {
     if (unwritableFolder.isEmpty())
         return false;
@@ -43,8 +45,20 @@ bool refusesWrite(int descriptor)
         ::readlink(QByteArray("/proc/self/fd/" + QByteArray::number(descriptor)).constData(), path, sizeof(path));
     if (size <= 0 || !QByteArrayView(path, size).startsWith(unwritableFolder + '/'))
         return false;
+    for (qint64 left = room; left >= qint64(bytes);) {
+        if (room.compare_exchange_weak(left, left - qint64(bytes)))
+            return false;
+    }
     errno = ENOSPC;
     return true;
+}
+
+size_t sizeOf(const struct iovec* vectors, int count)
+{
+    size_t size = 0;
+    for (int vector = 0; vector < count; ++vector)
+        size += vectors[vector].iov_len;
+    return size;
 }
 
 /// The C library's own definition of a function that this file replaces.
@@ -101,21 +115,22 @@ qint64 count()
     return changes;
 }
 
-void refuseNamesIn(const QByteArray& folder)
+void refuseNamesIn(const QByteArray& path)
 {
-    refusedFolder = folder;
+    refusedPath = path;
 }
 
-void refuseWritesIn(const QByteArray& folder)
+void refuseWritesIn(const QByteArray& folder, qint64 bytes)
 {
     unwritableFolder = folder;
+    room = bytes;
 }
 
-bool killedAtNameIn(const QByteArray& folder, const std::function<void()>& work)
+bool killedAtNameIn(const QByteArray& path, const std::function<void()>& work)
 {
     const pid_t child = ::fork();
     if (child == 0) {
-        refusedFolder = folder;
+        refusedPath = path;
         killsAtName = true;
         try {
             work();
@@ -134,7 +149,7 @@ extern "C" {
 ssize_t write(int descriptor, const void* bytes, size_t size)
 {
     changeOf(descriptor);
-    if (refusesWrite(descriptor))
+    if (refusesWrite(descriptor, size))
         return -1;
     FORWARD(write, descriptor, bytes, size);
 }
@@ -142,7 +157,7 @@ ssize_t write(int descriptor, const void* bytes, size_t size)
 ssize_t pwrite(int descriptor, const void* bytes, size_t size, off_t offset)
 {
     changeOf(descriptor);
-    if (refusesWrite(descriptor))
+    if (refusesWrite(descriptor, size))
         return -1;
     FORWARD(pwrite, descriptor, bytes, size, offset);
 }
@@ -150,7 +165,7 @@ ssize_t pwrite(int descriptor, const void* bytes, size_t size, off_t offset)
 ssize_t pwrite64(int descriptor, const void* bytes, size_t size, off64_t offset)
 {
     changeOf(descriptor);
-    if (refusesWrite(descriptor))
+    if (refusesWrite(descriptor, size))
         return -1;
     FORWARD(pwrite64, descriptor, bytes, size, offset);
 }
@@ -158,7 +173,7 @@ ssize_t pwrite64(int descriptor, const void* bytes, size_t size, off64_t offset)
 ssize_t writev(int descriptor, const struct iovec* vectors, int count)
 {
     changeOf(descriptor);
-    if (refusesWrite(descriptor))
+    if (refusesWrite(descriptor, sizeOf(vectors, count)))
         return -1;
     FORWARD(writev, descriptor, vectors, count);
 }
@@ -166,7 +181,7 @@ ssize_t writev(int descriptor, const struct iovec* vectors, int count)
 ssize_t pwritev(int descriptor, const struct iovec* vectors, int count, off_t offset)
 {
     changeOf(descriptor);
-    if (refusesWrite(descriptor))
+    if (refusesWrite(descriptor, sizeOf(vectors, count)))
         return -1;
     FORWARD(pwritev, descriptor, vectors, count, offset);
 }

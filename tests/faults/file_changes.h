@@ -18,15 +18,17 @@ void start(qint64 killAt = 0);
 /// The changes counted since start(); nothing is counted before it.
 qint64 count();
 
-/// From now on, until it is given an empty folder, a link or rename of a file to a path in `folder` fails as on a full
-/// disc.
-void refuseNamesIn(const QByteArray& folder);
+/// From now on, until it is given an empty path, a link or rename of a file to `path`, or to a path in it when it is a
+/// folder, fails as on a full disc.
+void refuseNamesIn(const QByteArray& path);
 
-/// From now on, until it is given an empty folder, a write into a file of `folder` fails as on a full disc.
-void refuseWritesIn(const QByteArray& folder);
+/// From now on, until it is given an empty folder, a write into a file of `folder` fails as on a full disc once the
+/// writes into its files have taken `bytes`. A write that does not fit is refused whole.
+void refuseWritesIn(const QByteArray& folder, qint64 bytes = 0);
 
-/// Runs `work` in a child process, which is killed when it first gives a file a name in `folder`. Returns whether it
-/// was. The child must open what it uses itself: a base opened before the fork is not its own.
-bool killedAtNameIn(const QByteArray& folder, const std::function<void()>& work);
+/// Runs `work` in a child process, which is killed when it first gives a file a name in `path`, as refuseNamesIn()
+/// reads it. Returns whether it was. The child must open what it uses itself: a base opened before the fork is not its
+/// own.
+bool killedAtNameIn(const QByteArray& path, const std::function<void()>& work);
 
 } // namespace fileChanges

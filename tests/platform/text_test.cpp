@@ -132,20 +132,30 @@ TEST_F(Files, AReportOfACommitGoesFirstAndIsWholeBeforeItsName)
     const QString target = writeFile("rapport.txt", "ancien");
     {
         FileWriter report(target);
-        report.removeTarget();
-        EXPECT_EQ(files().size(), 1);
-        EXPECT_TRUE(files().value(0).startsWith(".corbelune-")) << "only its work file is left";
+        report.setTargetAside();
+        EXPECT_EQ(files().size(), 2);
+        EXPECT_EQ(files().filter(QRegularExpression("^\\.corbelune-")).size(), 2) << "only work files are left";
         report.write("trop long");
         const FullDisc full(3);
         EXPECT_EQ(errorOf([&] { report.complete(); }), Error::DiscFull) << "a full disc fails before the name";
     }
-    EXPECT_TRUE(files().isEmpty());
+    EXPECT_THAT(files(), ElementsAre("rapport.txt")) << "a file set aside and never replaced gets its name back";
+    EXPECT_EQ(readFile(target), "ancien");
+    {
+        FileWriter report(target);
+        report.setTargetAside();
+        report.restoreTarget();
+        report.restoreTarget();
+    }
+    EXPECT_EQ(readFile(target), "ancien");
     FileWriter report(target);
     report.write("nouveau");
     report.complete();
-    EXPECT_TRUE(files().isEmpty());
+    report.setTargetAside();
+    EXPECT_FALSE(QFileInfo::exists(target));
     report.commit();
     EXPECT_EQ(readFile(target), "nouveau");
+    EXPECT_THAT(files(), ElementsAre("rapport.txt"));
 }
 
 TEST_F(Files, AQueueWritesEverythingUntilItsFirstFailure)

@@ -77,14 +77,14 @@ void SessionTest::openNewBase(bool withExample)
         std::make_unique<Base>(engine::Database::open(createBase("Base.mdb", withExample), session.Mot_De_Passe())));
 }
 
-bool SessionTest::killedAtNameIn(const QString& folder, const std::function<void()>& command)
+bool SessionTest::killedAtNameIn(const QString& path, const std::function<void()>& command)
 {
     const QString file = base().database().path();
     const auto open = [&] {
         session.attach(std::make_unique<Base>(engine::Database::open(file, session.Mot_De_Passe())));
     };
     session.detach();
-    const bool killed = fileChanges::killedAtNameIn(QFile::encodeName(folder), [&] {
+    const bool killed = fileChanges::killedAtNameIn(QFile::encodeName(path), [&] {
         open();
         command();
     });

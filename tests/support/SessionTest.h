@@ -28,9 +28,9 @@ protected:
     QString createBase(const QString& name, bool withExample);
     /// Creates a base and makes it the open one.
     void openNewBase(bool withExample);
-    /// Runs `command` on the open base in a child process, which is killed as it first names a file in `folder`, and
-    /// opens the base again. Returns whether the child was killed there.
-    bool killedAtNameIn(const QString& folder, const std::function<void()>& command);
+    /// Runs `command` on the open base in a child process, which is killed as it first names a file `path`, or a file
+    /// in it when it is a folder, and opens the base again. Returns whether the child was killed there.
+    bool killedAtNameIn(const QString& path, const std::function<void()>& command);
     Base& base() const { return session.base(); }
 
     // These add a row with the next key, and return that key. What the row leaves unset gets a plausible value.

@@ -272,17 +272,41 @@ TEST_F(CheckTest, CancellingABoxStopsOneCheckAndKeepsItsCorrections)
 TEST_F(CheckTest, AnErrorEndsTheRunAndKeepsWhatWasCorrectedAndReported)
 {
     add(Commune{.NO_ARCHIVES = 4, .CODE_INSEE = "63001", .NO_AUTEUR = 9});
-    base().database().dropColumn("Registres", "AN_FIN");
-    window.setChecked("ckCorrection", true);
-    user.expectFile("Création", path("rapport.txt"));
-    user.expectMessage("Erreur : ");
-    window.click("bControler");
+    const struct {
+        const char* error;
+        std::function<void()> damage;
+        int stoppedCheck;
+    } cases[] = {
+        // In this order, for the registers are checked before the views.
+        {"NO_VUE_DEBUT",
+         [&] { base().database().connection().execute("UPDATE Vues SET NO_VUE_DEBUT = 'trois' WHERE NO_VUE = 2"); }, 4},
+        {"no such column: AN_FIN", [&] { base().database().dropColumn("Registres", "AN_FIN"); }, 3},
+    };
+    for (const auto& [error, damage, stoppedCheck] : cases) {
+        SCOPED_TRACE(error);
+        base().Table_Communes.all().update({assign(&Commune::NO_AUTEUR, 9)});
+        damage();
+        window.setChecked("ckCorrection", true);
+        user.expectFile("Création", path("rapport.txt"));
+        user.expectMessage("Erreur : ");
+        window.click("bControler");
 
-    EXPECT_TRUE(readFile(path("rapport.txt")).endsWith("automatiquement.\r\n"));
-    EXPECT_EQ(base().Table_Communes.get(2).NO_AUTEUR, 1);
-    EXPECT_THAT(results().mid(3), ElementsAre("analyse en cours", "", ""));
-    EXPECT_TRUE(window.isEnabled("bControler"));
-    EXPECT_TRUE(user.opened.isEmpty());
+        // The message and the end of the file give the error in its own words.
+        const QString told = user.lastMessage.text;
+        const QString saved = "\nLes corrections faites jusque-là sont enregistrées dans la base et listées dans le "
+                              "fichier des erreurs.";
+        ASSERT_TRUE(told.endsWith(saved)) << told.toStdString();
+        QString cause = told.sliced(QString("Erreur : ").size()).chopped(saved.size());
+        EXPECT_THAT(cause, Holds(error));
+        const QStringList lines = ansi::decode(readFile(path("rapport.txt"))).split("\r\n");
+        EXPECT_THAT(lines.mid(lines.size() - 4),
+                    ElementsAre(Holds("automatiquement."), Rule,
+                                "Contrôle interrompu par une erreur : " + cause.replace(u'\n', u' '), ""));
+        EXPECT_EQ(base().Table_Communes.get(2).NO_AUTEUR, 1);
+        EXPECT_EQ(results().value(stoppedCheck), "analyse en cours");
+        EXPECT_TRUE(window.isEnabled("bControler"));
+        EXPECT_TRUE(user.opened.isEmpty());
+    }
 }
 
 TEST_F(CheckTest, ACorrectionThatTheDiscRefusesIsTheErrorShownAndLeavesNoReport)
@@ -344,7 +368,7 @@ TEST_F(CheckElsewhere, CorrectionsWhoseReportCannotBeNamedAreToldAndNoEarlierRep
     user.expectMessage("Le contrôle est terminé et ses corrections sont enregistrées dans la base, mais son fichier "
                        "des erreurs n'a pas pu être écrit :\nLe disque est plein : le fichier "
                        + report);
-    fileChanges::refuseNamesIn(QFile::encodeName(path("contrôles")));
+    fileChanges::refuseNamesIn(QFile::encodeName(report));
     window.click("bControler");
     fileChanges::refuseNamesIn({});
 
@@ -355,7 +379,7 @@ TEST_F(CheckElsewhere, CorrectionsWhoseReportCannotBeNamedAreToldAndNoEarlierRep
 
 TEST_F(CheckElsewhere, AnEarlierReportIsGoneBeforeTheCorrectionsAreCommitted)
 {
-    EXPECT_TRUE(killedAtNameIn(path("contrôles"), [&] {
+    EXPECT_TRUE(killedAtNameIn(report, [&] {
         user.expectFile("Création", report);
         window.click("bControler");
     }));
@@ -381,6 +405,87 @@ TEST_F(CheckElsewhere, CorrectionsThatTheDiscRefusesKeepTheEarlierReportAndTheCo
     EXPECT_THAT(results().mid(2, 2), ElementsAre("une erreur (2 collections) !", "une erreur (2 registres) !"));
 }
 
+/// The check with corrections of CheckElsewhere, run again and again as the disc that the base and the error file share
+/// fills, in a session whose user notes every message.
+class CheckOnAFullDisc : public CheckElsewhere {
+protected:
+    CheckOnAFullDisc() { session.detach(); }
+
+    /// Runs the check with `room` bytes free on the disc, and returns what the user is told.
+    QString check(qint64 room)
+    {
+        if (other.isOpen())
+            other.detach();
+        other.attach(std::make_unique<Base>(engine::Database::open(file, other.Mot_De_Passe())));
+        before = rowsOf(other.base().database());
+        fControle running(other, nullptr);
+        const Driver driver(running);
+        driver.setChecked("ckCorrection", true);
+        driver.setChecked("ckAffichage", false);
+        listener.heard.clear();
+        listener.expectFile("Création", report);
+        fileChanges::refuseWritesIn(QFile::encodeName(folder()), room);
+        driver.click("bControler");
+        fileChanges::refuseWritesIn({});
+        listener.verify();
+        return listener.heard.join('\n');
+    }
+
+    bool baseChanged() const { return rowsOf(other.base().database()) != before; }
+
+    struct Listener : ScriptedUser {
+        QStringList heard;
+        void show(const Message& message) override { heard += message.text; }
+    } listener;
+    Session other{listener, settings};
+    const QString file = base().database().path();
+    const QByteArray earlier = readFile(report);
+    std::map<QString, std::vector<engine::Record>> before;
+};
+
+TEST_F(CheckOnAFullDisc, CorrectionsThatItRefusesAtAnyPointKeepTheEarlierReport)
+{
+    int refused = 0;
+    for (qint64 room = 0;; room += 2048) {
+        SCOPED_TRACE(room);
+        const QString told = check(room);
+        EXPECT_EQ(QDir(path("contrôles")).entryList(QDir::Files | QDir::Hidden), QStringList{"Base_Erreurs.txt"});
+        if (told.isEmpty()) {
+            EXPECT_TRUE(baseChanged());
+            break;
+        }
+        if (told.contains("Aucune correction n'a été enregistrée dans la base.")) {
+            ++refused;
+            EXPECT_FALSE(baseChanged());
+            EXPECT_EQ(readFile(report), earlier);
+        }
+    }
+    EXPECT_GT(refused, 0);
+}
+
+TEST_F(CheckOnAFullDisc, AStoppedCheckWhoseCommitFailsTellsWhereTheEarlierReportLies)
+{
+    engine::Database::open(file, other.Mot_De_Passe())->dropColumn("Registres", "AN_FIN");
+    // The earlier report cannot get its name back.
+    fileChanges::refuseNamesIn(QFile::encodeName(report));
+    QString told;
+    for (qint64 room = 0; !told.contains("reprendre son nom"); room += 2048) {
+        SCOPED_TRACE(room);
+        told = check(room);
+        ASSERT_FALSE(told.contains("Les corrections faites jusque-là")) << "no commit failed";
+    }
+    fileChanges::refuseNamesIn({});
+    EXPECT_FALSE(baseChanged());
+    const QRegularExpressionMatch lies =
+        QRegularExpression("^Erreur : Erreur du moteur de base de données : no such column: AN_FIN\n.+\nLe fichier "
+                           + QRegularExpression::escape(report)
+                           + " n'a pas pu reprendre son nom : il est resté sous le nom (.+)\\.\nAucune correction "
+                             "n'a été enregistrée dans la base\\.$")
+            .match(told);
+    ASSERT_TRUE(lies.hasMatch()) << told.toStdString();
+    EXPECT_EQ(readFile(lies.captured(1)), earlier);
+}
+
 TEST_F(CheckElsewhere, CorrectionsStoppedByAnErrorWhoseReportCannotBeNamedAreTold)
 {
     base().database().dropColumn("Registres", "AN_FIN");
@@ -389,7 +494,7 @@ TEST_F(CheckElsewhere, CorrectionsStoppedByAnErrorWhoseReportCannotBeNamedAreTol
                        "faites jusque-là sont enregistrées dans la base, mais le fichier des erreurs n'a pas pu être "
                        "écrit :\nLe disque est plein : le fichier "
                        + report);
-    fileChanges::refuseNamesIn(QFile::encodeName(path("contrôles")));
+    fileChanges::refuseNamesIn(QFile::encodeName(report));
     window.click("bControler");
     fileChanges::refuseNamesIn({});
 
