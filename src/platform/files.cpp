@@ -324,16 +324,15 @@ FileWriter::~FileWriter()
 {
     if (m_unnamed >= 0)
         ::close(m_unnamed);
-    // Neither committed nor given back: an earlier file set aside is still the one that tells of the base.
-    if (!m_aside.isEmpty())
-        ::rename(QFile::encodeName(m_aside), QFile::encodeName(m_target));
-    if (m_asideDescriptor >= 0)
-        ::close(m_asideDescriptor);
+    // An earlier file still set aside, neither removed nor given back, is left to the sweep, as after a kill: whether
+    // it tells of the base is not known here.
+    closeAside();
 }
 
 void FileWriter::write(QByteArrayView bytes)
 {
-    Q_ASSERT(!m_complete);
+    if (m_complete)
+        throw Error(Error::Internal, compose("Erreur interne : le fichier %1 est déjà terminé.", m_target));
     if (bytes.size() >= BlockSize) {
         flush();
         writeAll(descriptor(), bytes, m_target);
@@ -363,16 +362,16 @@ void FileWriter::setTargetAside()
     const int held = ::open(target, O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (held < 0 && errno == ENOENT)
         return;
-    if (held < 0)
-        throw fileError(m_target, errno);
-    // Held like a work file before it bears a work name, so that no sweep takes it for a leftover. A file system
-    // without such locks does without.
-    lockWork(held, F_WRLCK);
+    // Held like a work file before it bears a work name, so that no sweep takes it for a leftover. A file that the user
+    // may not write to, or a file system without such locks, does without: only its name is needed here.
+    if (held >= 0)
+        lockWork(held, F_WRLCK);
     const QString folder = QFileInfo(m_target).absolutePath();
     const QString aside = freeName(folder);
     if (::rename(target, QFile::encodeName(aside)) != 0) {
         const int code = errno;
-        ::close(held);
+        if (held >= 0)
+            ::close(held);
         throw fileError(m_target, code);
     }
     m_aside = aside;
@@ -388,7 +387,7 @@ void FileWriter::restoreTarget()
     const QString aside = std::exchange(m_aside, {});
     const bool restored = ::rename(QFile::encodeName(aside), QFile::encodeName(m_target)) == 0;
     const int code = errno;
-    ::close(std::exchange(m_asideDescriptor, -1));
+    closeAside();
     if (!restored) {
         throw Error(
             fileError(m_target, code).number(),
@@ -398,13 +397,19 @@ void FileWriter::restoreTarget()
     // after a kill before the commit.
 }
 
+void FileWriter::closeAside()
+{
+    if (m_asideDescriptor >= 0)
+        ::close(std::exchange(m_asideDescriptor, -1));
+}
+
 void FileWriter::commit(Durability durability)
 {
     complete(durability);
     if (!m_aside.isEmpty()) {
         // Under a work name, a file that could not be removed is only a leftover, which the sweep takes.
         ::unlink(QFile::encodeName(std::exchange(m_aside, {})));
-        ::close(std::exchange(m_asideDescriptor, -1));
+        closeAside();
     }
     if (m_work) {
         m_work->moveIntoPlace(Durability::Cached); // its content is on the disc already, and its folder follows

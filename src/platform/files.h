@@ -74,7 +74,7 @@ public:
 
     void write(QByteArrayView bytes);
     /// Puts all that was written on the disc, so that a full disc fails here: the name alone is left for commit().
-    /// For a file that tells of a change that is yet to be committed. Nothing more may be written; a second call does
+    /// For a file that tells of a change that is yet to be committed. A write after it throws; a second call does
     /// nothing.
     void complete(Durability durability = Durability::Synced);
     /// Moves the file that the target holds now to a work name, where it waits for commit() to remove it or for
@@ -92,6 +92,7 @@ private:
     friend void writeFile(const QString& path, QByteArrayView content, Durability durability);
 
     void flush();
+    void closeAside();
     int descriptor() const { return m_work ? m_work->descriptor() : m_unnamed; }
     /// Gives the complete unnamed file, reached at `unnamed`, the target's name.
     void name(const QString& unnamed);
@@ -102,7 +103,7 @@ private:
     QByteArray m_buffer;
     bool m_complete = false;
     QString m_aside; ///< the work name of the target's earlier file, while it is set aside
-    int m_asideDescriptor = -1; ///< holds the lock that keeps the sweep away from it
+    int m_asideDescriptor = -1; ///< holds the lock that keeps the sweep away from it, where it could be taken
 };
 
 /// Writes a file whole or not at all, as FileWriter does.

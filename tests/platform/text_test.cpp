@@ -138,24 +138,29 @@ TEST_F(Files, AReportOfACommitGoesFirstAndIsWholeBeforeItsName)
         report.write("trop long");
         const FullDisc full(3);
         EXPECT_EQ(errorOf([&] { report.complete(); }), Error::DiscFull) << "a full disc fails before the name";
+        report.restoreTarget();
+        report.restoreTarget();
     }
-    EXPECT_THAT(files(), ElementsAre("rapport.txt")) << "a file set aside and never replaced gets its name back";
+    EXPECT_THAT(files(), ElementsAre("rapport.txt")) << "a file set aside gets its name back";
     EXPECT_EQ(readFile(target), "ancien");
     {
         FileWriter report(target);
+        report.write("nouveau");
+        report.complete();
+        EXPECT_EQ(errorOf([&] { report.write("de trop"); }), Error::Internal) << "nothing may follow the end";
         report.setTargetAside();
-        report.restoreTarget();
-        report.restoreTarget();
+        EXPECT_FALSE(QFileInfo::exists(target));
+        report.commit();
     }
-    EXPECT_EQ(readFile(target), "ancien");
-    FileWriter report(target);
-    report.write("nouveau");
-    report.complete();
-    report.setTargetAside();
-    EXPECT_FALSE(QFileInfo::exists(target));
-    report.commit();
     EXPECT_EQ(readFile(target), "nouveau");
     EXPECT_THAT(files(), ElementsAre("rapport.txt"));
+    {
+        FileWriter report(target);
+        report.setTargetAside();
+    }
+    // A file set aside and neither given back nor replaced may tell of a commit or not: the sweep takes it.
+    EXPECT_EQ(files().size(), 1);
+    EXPECT_EQ(files().filter(QRegularExpression("^\\.corbelune-")).size(), 1) << "only a work file is left";
 }
 
 TEST_F(Files, AQueueWritesEverythingUntilItsFirstFailure)
