@@ -36,7 +36,11 @@ TEST(Start, AWindowThatCannotOpenIsToldInFrenchWithQtsReason)
     } cases[]{
         {{}, noDisplay, "could not connect to display"},
         {{{"DISPLAY", ":93"}}, noWindow, "could not connect to display :93"},
-        {{{"QT_QPA_PLATFORM", "nothere"}}, noWindow, "Could not find the Qt platform plugin \"nothere\""},
+        {{{"DISPLAY", ":93"}, {"QT_QPA_PLATFORM", "nothere"}},
+         noWindow,
+         "Could not find the Qt platform plugin \"nothere\""},
+        // A platform that needs a display, with none named
+        {{{"QT_QPA_PLATFORM", "xcb"}}, noDisplay, "could not connect to display"},
     };
     for (const auto& [variables, first, reason] : cases) {
         const Start started = start(variables);

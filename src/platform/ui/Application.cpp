@@ -1,5 +1,6 @@
 #include "platform/ui/Application.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -25,22 +26,16 @@ struct Held {
     bool holding = false;
     std::vector<Message> messages;
     QtMessageHandler previous = nullptr;
-    bool windowSystemNamed = false; ///< so that a display is said to be missing only when none was named
+    bool displayNamed = false; ///< so that a display is said to be missing only when none was named
 };
 Held held;
 
-/// Whether the user named a window system for the program: a display, or a platform of Qt's.
-bool windowSystemNamed(std::span<char*> arguments)
+/// Whether the user named a display for the program, whichever platform Qt was asked for.
+bool displayNamed(std::span<char*> arguments)
 {
-    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
-        if (!qEnvironmentVariableIsEmpty(variable))
-            return true;
-    }
-    for (const char* argument : arguments) {
-        if (std::strcmp(argument, "-platform") == 0)
-            return true;
-    }
-    return false;
+    if (!qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return true;
+    return std::ranges::any_of(arguments, [](const char* argument) { return std::strcmp(argument, "-display") == 0; });
 }
 
 /// Qt's words, one line each, under the French.
@@ -60,9 +55,8 @@ void holdOrStop(QtMsgType type, const QMessageLogContext& context, const QString
     // The one fatal error that making the application can meet is a window system that cannot start, whichever
     // platform Qt was asked for: Qt would abort after this call.
     if (type == QtFatalMsg) {
-        std::fputs(held.windowSystemNamed
-                       ? "corbelune : la fenêtre ne peut pas s'ouvrir.\n"
-                       : "corbelune : aucun écran n'a été trouvé : la fenêtre ne peut pas s'ouvrir.\n",
+        std::fputs(held.displayNamed ? "corbelune : la fenêtre ne peut pas s'ouvrir.\n"
+                                     : "corbelune : aucun écran n'a été trouvé : la fenêtre ne peut pas s'ouvrir.\n",
                    stderr);
         for (const Message& message : held.messages)
             printReason(message.text);
@@ -79,7 +73,7 @@ std::unique_ptr<QApplication> makeApplication(int& argc, char** argv)
 {
     {
         const std::lock_guard lock(held.mutex);
-        held.windowSystemNamed = windowSystemNamed(std::span(argv, argc));
+        held.displayNamed = displayNamed(std::span(argv, argc));
         held.previous = qInstallMessageHandler(holdOrStop);
         held.holding = true;
     }
