@@ -117,25 +117,24 @@ void checkIntoFile(Session& session, const Demande_Controle& request, Suivi_Cont
             throw Error(error.number(), text);
         throw Error(error.number(), text + "\nAucune correction n'a été enregistrée dans la base.");
     }
-    if (committed.unnamed && committed.changedRows) {
-        if (failure) {
-            throw Error(failure->number(),
-                        failure->text()
-                            + "\nLes corrections faites jusque-là sont enregistrées dans la base, mais le fichier des "
-                              "erreurs n'a pas pu être écrit :\n"
-                            + committed.unnamed->text());
+    if (failure) {
+        // What the error leaves in the base, and where it is told.
+        QString kept;
+        if (committed.changedRows && committed.unnamed) {
+            kept = "\nLes corrections faites jusque-là sont enregistrées dans la base, mais le fichier des erreurs n'a "
+                   "pas pu être écrit :\n"
+                + committed.unnamed->text();
+        } else if (committed.changedRows) {
+            kept = "\nLes corrections faites jusque-là sont enregistrées dans la base et listées dans le fichier des "
+                   "erreurs.";
         }
+        throw Error(failure->number(), failure->text() + kept);
+    }
+    if (committed.unnamed && committed.changedRows) {
         session.user.warn(compose("Le contrôle est terminé et ses corrections sont enregistrées dans la base, mais son "
                                   "fichier des erreurs n'a pas pu être écrit :\n%1",
                                   committed.unnamed->text()));
         return;
-    }
-    if (failure) {
-        const QString kept = committed.changedRows
-            ? "\nLes corrections faites jusque-là sont enregistrées dans la base "
-              "et listées dans le fichier des erreurs."
-            : "";
-        throw Error(failure->number(), failure->text() + kept);
     }
     if (committed.unnamed)
         throw Error(*committed.unnamed);
