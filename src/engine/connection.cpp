@@ -6,10 +6,35 @@
 #include "platform/text.h"
 
 #include <QFile>
+#include <QFileInfo>
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 namespace engine {
+namespace {
+
+/// Why the folder of a file refuses a new one now, as an errno value: 0 when it takes one. When SQLite cannot open a
+/// journal, the number that it keeps is that of a later call. The file made has no name, and so leaves nothing.
+int creationRefusal(const QString& path)
+{
+#ifdef O_TMPFILE
+    const int descriptor =
+        ::open(QFile::encodeName(QFileInfo(path).absolutePath()), O_WRONLY | O_TMPFILE | O_CLOEXEC, 0600);
+    if (descriptor >= 0) {
+        ::close(descriptor);
+        return 0;
+    }
+    return errno == EOPNOTSUPP || errno == EISDIR ? 0 : errno;
+#else
+    return 0;
+#endif
+}
+
+} // namespace
 
 int collateNames(void* /*context*/, int leftBytes, const void* left, int rightBytes, const void* right)
 {
@@ -124,6 +149,10 @@ void Connection::configure()
 
     if (sqlite3_exec(m_handle, ConnectionSetUp, nullptr, nullptr, nullptr) != SQLITE_OK)
         throw lastError();
+    const auto stored = storedCommitNumber();
+    if (!stored)
+        throw lastError();
+    m_commitNumber = *stored;
 }
 
 void Connection::close() noexcept
@@ -175,15 +204,84 @@ void Connection::begin()
     ++m_depth;
 }
 
-void Connection::commit()
+std::optional<Error> Connection::commit()
 {
+    if (m_depth > 1) {
+        execute("RELEASE nested");
+        --m_depth;
+        return std::nullopt;
+    }
     // SQLite looks for this only when it opens a journal, which it keeps open in exclusive mode: what it wrote after
     // that into a file that has lost its name would vanish at the close.
     int moved = 0;
-    if (m_depth == 1 && sqlite3_file_control(m_handle, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved)
+    if (sqlite3_file_control(m_handle, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved)
         throw movedError();
-    execute(m_depth == 1 ? "COMMIT" : "RELEASE nested");
+    // The header's user version, which nothing else uses, numbers the transactions that write.
+    const bool writes = sqlite3_txn_state(m_handle, "main") == SQLITE_TXN_WRITE;
+    const qint64 number = (m_commitNumber + 1) & 0x7FFFFFFF;
+    // A statement of its own each time, which is not kept.
+    if (writes
+        && sqlite3_exec(m_handle, ("PRAGMA user_version = " + std::to_string(number)).c_str(), nullptr, nullptr,
+                        nullptr)
+            != SQLITE_OK)
+        throw lastError();
+    try {
+        execute("COMMIT");
+    } catch (const Error& failure) {
+        if (!writes)
+            throw;
+        // What the file holds decides, as SQLite reads it again: a journal that still tells of the transaction is
+        // played back first.
+        if (!sqlite3_get_autocommit(m_handle))
+            sqlite3_exec(m_handle, "ROLLBACK", nullptr, nullptr, nullptr);
+        const std::optional<bool> held = holds(number);
+        if (!held) {
+            throw Error(Error::Uncertain,
+                        compose("%1\nLa base %2 n'a pas pu être relue : ce qu'elle contient de ces modifications ne "
+                                "sera connu qu'à sa prochaine ouverture. Vérifiez le disque.",
+                                failure.text(), m_path));
+        }
+        if (!*held)
+            throw;
+        --m_depth;
+        m_commitNumber = number;
+        return failure;
+    }
     --m_depth;
+    if (writes)
+        m_commitNumber = number;
+    return std::nullopt;
+}
+
+std::optional<bool> Connection::holds(qint64 number) noexcept
+{
+    if (const std::optional<qint64> stored = storedCommitNumber())
+        return *stored == number        ? std::optional(true)
+            : *stored == m_commitNumber ? std::optional(false)
+                                        : std::nullopt;
+    // SQLite could not play its journal back, on a full disc for one. Until its header is cleared, which is the commit
+    // point, the journal is played back at the next reading.
+    const int journal = ::open(QFile::encodeName(m_path + "-journal"), O_RDONLY | O_CLOEXEC);
+    if (journal < 0)
+        return errno == ENOENT ? std::optional(true) : std::nullopt;
+    constexpr std::array<unsigned char, 8> JournalMagic = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
+    std::array<unsigned char, 8> header = {};
+    const ssize_t size = ::pread(journal, header.data(), header.size(), 0);
+    ::close(journal);
+    if (size < 0)
+        return std::nullopt;
+    return header != JournalMagic;
+}
+
+std::optional<qint64> Connection::storedCommitNumber() noexcept
+{
+    sqlite3_stmt* statement = nullptr;
+    std::optional<qint64> number;
+    if (sqlite3_prepare_v2(m_handle, "PRAGMA user_version", -1, &statement, nullptr) == SQLITE_OK
+        && sqlite3_step(statement) == SQLITE_ROW)
+        number = sqlite3_column_int64(statement, 0);
+    sqlite3_finalize(statement);
+    return number;
 }
 
 void Connection::rollback() noexcept
@@ -218,6 +316,11 @@ Error Connection::lastError() const
     case SQLITE_READONLY:
     case SQLITE_CANTOPEN:
     case SQLITE_PERM:
+        // Nor can a journal be made on a disc that is full or failing, however open to us the folder is.
+        if ((code & 0xFF) == SQLITE_CANTOPEN && m_depth > 0) {
+            if (const int refusal = creationRefusal(m_path); refusal != EACCES && refusal != EPERM && refusal != EROFS)
+                return fileError(m_path, refusal == 0 ? EIO : refusal);
+        }
         return {Error::NotAccessible,
                 compose("La base %1 n'est pas accessible en écriture, ou son dossier ne l'est pas.", m_path)};
     case SQLITE_IOERR:

@@ -3,6 +3,7 @@
 #include "engine/value.h"
 #include "platform/error.h"
 
+#include <optional>
 #include <span>
 #include <string>
 #include <unordered_map>
@@ -84,7 +85,11 @@ public:
 
     // Transactions nest; only the outermost one reaches the disc.
     void begin();
-    void commit();
+    /// When the COMMIT of the outermost transaction fails, the file is read again, since SQLite's commit point comes
+    /// before its last sync: when the transaction is in the file all the same, the disc's error is returned, and the
+    /// transaction is over. Else the error is thrown, and the transaction must be rolled back: with the number
+    /// Error::Uncertain when the file cannot be read to tell.
+    [[nodiscard]] std::optional<Error> commit();
     void rollback() noexcept;
     bool inTransaction() const { return m_depth > 0; }
 
@@ -101,12 +106,18 @@ public:
 private:
     void configure();
     Error movedError() const;
+    /// The number of the last transaction that reached the file, which each one that writes leaves in its header.
+    std::optional<qint64> storedCommitNumber() noexcept;
+    /// Whether the transaction of that number is in the file, after its COMMIT failed; nothing when the file cannot
+    /// tell.
+    std::optional<bool> holds(qint64 number) noexcept;
     void close() noexcept;
 
     QString m_path;
     sqlite3* m_handle = nullptr;
     std::unordered_map<std::string, std::vector<sqlite3_stmt*>> m_idle;
     int m_depth = 0;
+    qint64 m_commitNumber = 0;
 };
 
 /// Holds the page cache of a connection to a smaller size while it lives, and empties it at the end. For a long run

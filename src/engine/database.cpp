@@ -107,12 +107,18 @@ void Database::requireColumns(const TableDefinition& definition)
 
 void Database::transaction(const std::function<void()>& work)
 {
+    // The work is in the base: the disc's error after it concerns the disc, not this command.
+    (void)commitOrUndo(work);
+}
+
+std::optional<Error> Database::commitOrUndo(const std::function<void()>& work)
+{
     const int generation = m_generation;
     auto tables = m_tables;
     m_connection->begin();
     try {
         work();
-        m_connection->commit();
+        return m_connection->commit();
     } catch (...) {
         m_connection->rollback();
         if (m_generation != generation) {
@@ -131,22 +137,20 @@ Database::Reported Database::transaction(FileWriter& report, const std::function
     const qint64 formerChanges = changedRows();
     Reported reported;
     try {
-        transaction([&] {
+        reported.discFailure = commitOrUndo([&] {
             work();
             report.complete();
-            reported.changedRows = changedRows() != formerChanges;
-            if (reported.changedRows)
+            reported.rowsChanged = changedRows() != formerChanges;
+            if (reported.rowsChanged)
                 report.setTargetAside();
         });
-    } catch (const Error& failure) {
+    } catch (...) {
+        const Error failure = *attempt([] { throw; });
         if (const auto lost = attempt([&] { report.restoreTarget(); }))
             throw Error(failure.number(), failure.text() + '\n' + lost->text());
         throw;
-    } catch (...) {
-        attempt([&] { report.restoreTarget(); });
-        throw;
     }
-    reported.unnamed = attempt([&] { report.commit(); });
+    reported.namingFailure = attempt([&] { report.commit(); });
     return reported;
 }
 
@@ -185,6 +189,12 @@ void Database::insert(const QString& tableName, const Record& record)
 void Database::compactInto(const QString& path)
 {
     m_connection->execute("VACUUM INTO ?", std::array<Value, 1>{QFileInfo(path).absoluteFilePath()});
+}
+
+QString discWarning(const Error& failure)
+{
+    return "Le disque a signalé une erreur une fois les modifications enregistrées dans la base : vérifiez-le.\n"
+        + failure.text();
 }
 
 std::string insertSql(const QString& table, const QStringList& columns)

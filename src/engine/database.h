@@ -32,16 +32,19 @@ public:
 
     /// What a transaction with a report has committed.
     struct Reported {
-        bool changedRows = false;
+        bool rowsChanged = false;
         /// Why the report could not take its name once the work was committed.
-        std::optional<Error> unnamed;
+        std::optional<Error> namingFailure;
+        /// The error that the disc gave once the work was in the base: the base holds it, but the disc should be
+        /// checked.
+        std::optional<Error> discFailure;
     };
     /// The same, for an outermost transaction only (within another it throws), with `report`, the file that tells of
     /// it, which `work` writes and which is on the disc whole before the commit. A file that bears the report's name
     /// tells of the base before: when `work` has changed rows, it is set aside as the last step before the commit,
     /// removed after it, and the report takes its name; should the commit fail, it gets its name back. Otherwise the
     /// report replaces it. A kill thus leaves the former base with the former file or none, or the new base with the
-    /// report or none.
+    /// report or none. A commit that fails with the number Error::Uncertain may have gone through.
     [[nodiscard]] Reported transaction(FileWriter& report, const std::function<void()>& work);
 
     QStringList tableNames() const;
@@ -87,6 +90,9 @@ private:
 
     /// How many rows the writes have changed since the base was opened, committed or not.
     qint64 changedRows() const { return m_connection->totalChanges(); }
+    /// Does all of `work` or none of it, as transaction() does, and returns the disc's error that came once the work
+    /// was in the base.
+    std::optional<Error> commitOrUndo(const std::function<void()>& work);
 
     void checkPassword(const QString& password);
     void loadDefinitions();
@@ -106,6 +112,9 @@ private:
     std::map<QString, TableDefinition> m_tables;
     int m_generation = 0;
 };
+
+/// What to tell of the disc's error that came once a transaction was in the base.
+QString discWarning(const Error& failure);
 
 /// The statement that adds a row to a table, with one parameter for each column named.
 std::string insertSql(const QString& table, const QStringList& columns);

@@ -43,8 +43,8 @@ public:
         });
     }
 
-    /// Returns why the report could not take its name once the rows were committed.
-    std::optional<Error> Creation(Compteurs& crees)
+    /// Returns what the commit of the rows has done.
+    engine::Database::Reported Creation(Compteurs& crees)
     {
         Creation_Import creation(m_session, m_report);
         m_report.Creation_Debut();
@@ -57,7 +57,7 @@ public:
             m_report.Fin(creation.Crees());
         });
         crees = creation.Crees();
-        return std::move(committed.unnamed);
+        return committed;
     }
 
 private:
@@ -108,12 +108,17 @@ Bilan_Import Importation_Fichier(Session& session, const QString& chemin)
             passes.Controle();
             // Should the report fail to take its name once the rows are committed, they stay, and no earlier report
             // of this file is left to say otherwise.
-            if (report.Import_Nb_Erreurs == 0)
-                outcome.Echec_Rapport = passes.Creation(outcome.crees);
+            if (report.Import_Nb_Erreurs == 0) {
+                auto committed = passes.Creation(outcome.crees);
+                outcome.Echec_Rapport = std::move(committed.namingFailure);
+                outcome.Alerte_Disque = std::move(committed.discFailure);
+            }
         });
         if (failure) {
-            // Should this fail too, it is the first failure that the user needs.
-            attempt([&] { Rapport_Echec(session, chemin, *version, report.Import_No_Ligne, *failure); });
+            // Should this fail too, it is the first failure that the user needs. Of a commit that may have gone
+            // through, no report can tell.
+            if (failure->number() != Error::Uncertain)
+                attempt([&] { Rapport_Echec(session, chemin, *version, report.Import_No_Ligne, *failure); });
             throw Error(*failure);
         }
     } else {
@@ -140,13 +145,24 @@ void Importation_Collection(Session& session)
         return;
     }
 
-    const Bilan_Import outcome = Importation_Fichier(session, *path);
-    if (outcome.Echec_Rapport) {
-        user.warn(compose("L'importation est terminée avec %1 collections créées, mais son rapport n'a pas pu être "
-                          "écrit :\n%2",
-                          outcome.crees.Nb_Collections_Listees, outcome.Echec_Rapport->text()));
+    Bilan_Import outcome;
+    if (const auto failure = attempt([&] { outcome = Importation_Fichier(session, *path); })) {
+        // The general report would say that the import is abandoned.
+        if (failure->number() != Error::Uncertain)
+            throw Error(*failure);
+        user.fail(failure->text());
         return;
     }
+    const QString disc = outcome.Alerte_Disque ? '\n' + engine::discWarning(*outcome.Alerte_Disque) : QString();
+    if (outcome.Echec_Rapport) {
+        user.warn(compose("L'importation est terminée avec %1 collections créées, mais son rapport n'a pas pu être "
+                          "écrit :\n%2%3",
+                          outcome.crees.Nb_Collections_Listees, outcome.Echec_Rapport->text(), disc));
+        return;
+    }
+    if (outcome.Alerte_Disque)
+        user.warn(compose("L'importation est terminée avec %1 collections créées.%2",
+                          outcome.crees.Nb_Collections_Listees, disc));
     const QString question = outcome.Import_Nb_Erreurs > 0
         ? compose("Voulez-vous visualiser le rapport de l'importation qui comporte %1 erreurs ?",
                   outcome.Import_Nb_Erreurs)

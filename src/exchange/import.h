@@ -20,10 +20,13 @@ struct Bilan_Import {
     Compteurs crees;
     /// What kept the report from taking its name once the rows were committed: they are in the base all the same.
     std::optional<Error> Echec_Rapport;
+    /// The disc's error that came once the rows were in the base.
+    std::optional<Error> Alerte_Disque;
 };
 
 /// Verifies every line of a file and, only when none has an error, creates all its rows in one transaction.
-/// Whatever the file holds ends in a report; an Error comes from the disc or the base, and then nothing is created.
+/// Whatever the file holds ends in a report; an Error comes from the disc or the base, and then nothing is created,
+/// unless its number is Error::Uncertain.
 Bilan_Import Importation_Fichier(Session& session, const QString& chemin);
 
 } // namespace exchange

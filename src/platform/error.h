@@ -28,6 +28,8 @@ public:
         ColumnIndexed = 3280,
         EmptyTextRefused = 3315,
         NotABase = 3343,
+        /// A commit that failed, and the base could not be read to tell whether it holds the changes.
+        Uncertain = 3344,
     };
 
     Error(Number number, QString text)

@@ -113,31 +113,37 @@ void checkIntoFile(Session& session, const Demande_Controle& request, Suivi_Cont
         // when it could not get its name back.
         if (commitFailure->text() != text)
             text += '\n' + commitFailure->text();
-        if (!request.correction)
+        // Unless the base could not be read to tell what it holds.
+        if (!request.correction || commitFailure->number() == Error::Uncertain)
             throw Error(error.number(), text);
         throw Error(error.number(), text + "\nAucune correction n'a été enregistrée dans la base.");
     }
+    const QString disc = committed.discFailure ? '\n' + engine::discWarning(*committed.discFailure) : QString();
     if (failure) {
         // What the error leaves in the base, and where it is told.
         QString kept;
-        if (committed.changedRows && committed.unnamed) {
+        if (committed.rowsChanged && committed.namingFailure) {
             kept = "\nLes corrections faites jusque-là sont enregistrées dans la base, mais le fichier des erreurs n'a "
                    "pas pu être écrit :\n"
-                + committed.unnamed->text();
-        } else if (committed.changedRows) {
+                + committed.namingFailure->text();
+        } else if (committed.rowsChanged) {
             kept = "\nLes corrections faites jusque-là sont enregistrées dans la base et listées dans le fichier des "
                    "erreurs.";
+        } else if (committed.namingFailure) {
+            kept = "\nLe fichier des erreurs n'a pas pu être écrit :\n" + committed.namingFailure->text();
         }
-        throw Error(failure->number(), failure->text() + kept);
+        throw Error(failure->number(), failure->text() + kept + disc);
     }
-    if (committed.unnamed && committed.changedRows) {
+    if (committed.namingFailure && committed.rowsChanged) {
         session.user.warn(compose("Le contrôle est terminé et ses corrections sont enregistrées dans la base, mais son "
-                                  "fichier des erreurs n'a pas pu être écrit :\n%1",
-                                  committed.unnamed->text()));
+                                  "fichier des erreurs n'a pas pu être écrit :\n%1%2",
+                                  committed.namingFailure->text(), disc));
         return;
     }
-    if (committed.unnamed)
-        throw Error(*committed.unnamed);
+    if (committed.namingFailure)
+        throw Error(committed.namingFailure->number(), committed.namingFailure->text() + disc);
+    if (committed.discFailure)
+        session.user.warn("Le contrôle est terminé et ses corrections sont enregistrées dans la base." + disc);
     if (request.affichage)
         mCorbelune::Fichier_Ouverture(session.user, *path);
 }

@@ -143,6 +143,41 @@ TEST_F(DatabaseTest, AFullDiscLosesOnlyTheTransaction)
     EXPECT_EQ(count(), 2);
 }
 
+TEST_F(DatabaseTest, ATransactionThatTheDiscFailsAnywhereIsDoneOrUndoneAsItSays)
+{
+    // Adds a row with a report, with change `failAt` failing (none with 0), and returns how many changes it made.
+    const auto add = [&](qint64 failAt, int code, Database::Reported& reported, std::optional<Error>& failure) {
+        database->transaction([&] { database->connection().execute("DELETE FROM Gens WHERE NO = 2"); });
+        FileWriter report(path("compte-rendu.txt"));
+        fileChanges::startFailing(failAt, code);
+        failure = attempt([&] {
+            reported = database->transaction(report, [&] {
+                database->insert("Gens", {{"NO", 2}, {"NOM", "Deux"}, {"NOTE", QString(20'000, u'x')}});
+            });
+        });
+        const qint64 changes = fileChanges::count();
+        fileChanges::stop();
+        return changes;
+    };
+    Database::Reported reported;
+    std::optional<Error> failure;
+    for (const int code : {EIO, ENOSPC}) {
+        int heldDespiteTheDisc = 0;
+        for (qint64 failAt = 1;; ++failAt) {
+            SCOPED_TRACE(compose("change %1 fails with %2", failAt, strerror(code)).toStdString());
+            reported = {};
+            if (add(failAt, code, reported, failure) < failAt)
+                break;
+            heldDespiteTheDisc += reported.discFailure.has_value();
+            EXPECT_TRUE(!failure || failure->number() != Error::Uncertain) << failure->text().toStdString();
+            EXPECT_EQ(count(), failure ? 1 : 2) << (failure ? failure->text().toStdString() : "");
+            reopen();
+            EXPECT_EQ(count(), failure ? 1 : 2) << "once the base is opened again";
+        }
+        EXPECT_GT(heldDespiteTheDisc, 0) << "the disc failed after no commit point";
+    }
+}
+
 /// A base and the folder of its reports, each on a disc of its own, or both on one, which a test fills.
 class ReportedTransaction : public FolderTest {
 protected:
@@ -169,8 +204,8 @@ protected:
             });
         });
         fileChanges::refuseWritesIn({});
-        EXPECT_FALSE(reported.unnamed);
-        EXPECT_EQ(reported.changedRows, !failure);
+        EXPECT_FALSE(reported.namingFailure);
+        EXPECT_EQ(reported.rowsChanged, !failure);
         return failure;
     }
 
@@ -245,8 +280,8 @@ TEST_F(ReportedTransaction, TellsWhetherRowsChangedAndRefusesToRunWithinAnotherT
     EXPECT_EQ(readFile(target), "ancien");
     EXPECT_EQ(rows(), 1);
 
-    EXPECT_FALSE(reported([] {}).changedRows);
-    EXPECT_TRUE(reported([&] { database->insert("Gens", {{"NO", 2}}); }).changedRows);
+    EXPECT_FALSE(reported([] {}).rowsChanged);
+    EXPECT_TRUE(reported([&] { database->insert("Gens", {{"NO", 2}}); }).rowsChanged);
     EXPECT_EQ(readFile(target), "nouveau");
     EXPECT_EQ(rows(), 2);
 }

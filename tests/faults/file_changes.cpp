@@ -18,6 +18,8 @@ namespace {
 std::atomic<bool> counting = false;
 std::atomic<qint64> changes = 0;
 std::atomic<qint64> limit = 0;
+std::atomic<qint64> failing = 0;
+std::atomic<int> failure = 0;
 QByteArray refusedPath;
 QByteArray unwritableFolder;
 std::atomic<qint64> room = 0;
@@ -72,21 +74,26 @@ Function* next(const char* name)
     static auto* const real = next<decltype(::name)>(#name);                                                           \
     return real(__VA_ARGS__)
 
-void change()
+/// Counts a change, and tells whether it must fail, with errno set.
+bool change()
 {
     if (!counting.load(std::memory_order_relaxed))
-        return;
+        return false;
     const qint64 number = changes.fetch_add(1) + 1;
     if (number == limit.load())
         ::kill(::getpid(), SIGKILL);
+    if (number != failing.load())
+        return false;
+    errno = failure;
+    return true;
 }
 
 /// Only files count: the pipes of child processes, and the test's own output, do not.
-void changeOf(int descriptor)
+bool changeOf(int descriptor)
 {
     struct stat status = {};
-    if (counting.load(std::memory_order_relaxed) && ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode))
-        change();
+    return counting.load(std::memory_order_relaxed) && ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)
+        && change();
 }
 
 bool creates(int flags)
@@ -107,7 +114,22 @@ void start(qint64 killAt)
 {
     changes = 0;
     limit = killAt;
+    failing = 0;
     counting = true;
+}
+
+void startFailing(qint64 failAt, int code)
+{
+    start();
+    failure = code;
+    failing = failAt;
+}
+
+void stop()
+{
+    counting = false;
+    limit = 0;
+    failing = 0;
 }
 
 qint64 count()
@@ -148,7 +170,8 @@ extern "C" {
 
 ssize_t write(int descriptor, const void* bytes, size_t size)
 {
-    changeOf(descriptor);
+    if (changeOf(descriptor))
+        return -1;
     if (refusesWrite(descriptor, size))
         return -1;
     FORWARD(write, descriptor, bytes, size);
@@ -156,7 +179,8 @@ ssize_t write(int descriptor, const void* bytes, size_t size)
 
 ssize_t pwrite(int descriptor, const void* bytes, size_t size, off_t offset)
 {
-    changeOf(descriptor);
+    if (changeOf(descriptor))
+        return -1;
     if (refusesWrite(descriptor, size))
         return -1;
     FORWARD(pwrite, descriptor, bytes, size, offset);
@@ -164,7 +188,8 @@ ssize_t pwrite(int descriptor, const void* bytes, size_t size, off_t offset)
 
 ssize_t pwrite64(int descriptor, const void* bytes, size_t size, off64_t offset)
 {
-    changeOf(descriptor);
+    if (changeOf(descriptor))
+        return -1;
     if (refusesWrite(descriptor, size))
         return -1;
     FORWARD(pwrite64, descriptor, bytes, size, offset);
@@ -172,7 +197,8 @@ ssize_t pwrite64(int descriptor, const void* bytes, size_t size, off64_t offset)
 
 ssize_t writev(int descriptor, const struct iovec* vectors, int count)
 {
-    changeOf(descriptor);
+    if (changeOf(descriptor))
+        return -1;
     if (refusesWrite(descriptor, sizeOf(vectors, count)))
         return -1;
     FORWARD(writev, descriptor, vectors, count);
@@ -180,7 +206,8 @@ ssize_t writev(int descriptor, const struct iovec* vectors, int count)
 
 ssize_t pwritev(int descriptor, const struct iovec* vectors, int count, off_t offset)
 {
-    changeOf(descriptor);
+    if (changeOf(descriptor))
+        return -1;
     if (refusesWrite(descriptor, sizeOf(vectors, count)))
         return -1;
     FORWARD(pwritev, descriptor, vectors, count, offset);
@@ -188,37 +215,43 @@ ssize_t pwritev(int descriptor, const struct iovec* vectors, int count, off_t of
 
 int ftruncate(int descriptor, off_t length)
 {
-    changeOf(descriptor);
+    if (changeOf(descriptor))
+        return -1;
     FORWARD(ftruncate, descriptor, length);
 }
 
 int ftruncate64(int descriptor, off64_t length)
 {
-    changeOf(descriptor);
+    if (changeOf(descriptor))
+        return -1;
     FORWARD(ftruncate64, descriptor, length);
 }
 
 int truncate(const char* path, off_t length)
 {
-    change();
+    if (change())
+        return -1;
     FORWARD(truncate, path, length);
 }
 
 int fsync(int descriptor)
 {
-    change();
+    if (change())
+        return -1;
     FORWARD(fsync, descriptor);
 }
 
 int fdatasync(int descriptor)
 {
-    change();
+    if (change())
+        return -1;
     FORWARD(fdatasync, descriptor);
 }
 
 int rename(const char* from, const char* to)
 {
-    change();
+    if (change())
+        return -1;
     if (refusesName(to))
         return -1;
     FORWARD(rename, from, to);
@@ -226,7 +259,8 @@ int rename(const char* from, const char* to)
 
 int renameat(int fromFolder, const char* from, int toFolder, const char* to)
 {
-    change();
+    if (change())
+        return -1;
     if (refusesName(to))
         return -1;
     FORWARD(renameat, fromFolder, from, toFolder, to);
@@ -234,7 +268,8 @@ int renameat(int fromFolder, const char* from, int toFolder, const char* to)
 
 int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned int flags)
 {
-    change();
+    if (change())
+        return -1;
     if (refusesName(to))
         return -1;
     FORWARD(renameat2, fromFolder, from, toFolder, to, flags);
@@ -242,7 +277,8 @@ int renameat2(int fromFolder, const char* from, int toFolder, const char* to, un
 
 int link(const char* from, const char* to)
 {
-    change();
+    if (change())
+        return -1;
     if (refusesName(to))
         return -1;
     FORWARD(link, from, to);
@@ -250,7 +286,8 @@ int link(const char* from, const char* to)
 
 int linkat(int fromFolder, const char* from, int toFolder, const char* to, int flags)
 {
-    change();
+    if (change())
+        return -1;
     if (refusesName(to))
         return -1;
     FORWARD(linkat, fromFolder, from, toFolder, to, flags);
@@ -258,13 +295,15 @@ int linkat(int fromFolder, const char* from, int toFolder, const char* to, int f
 
 int unlink(const char* path)
 {
-    change();
+    if (change())
+        return -1;
     FORWARD(unlink, path);
 }
 
 int unlinkat(int folder, const char* path, int flags)
 {
-    change();
+    if (change())
+        return -1;
     FORWARD(unlinkat, folder, path, flags);
 }
 
@@ -274,8 +313,8 @@ int unlinkat(int folder, const char* path, int flags)
     va_start(arguments, flags);                                                                                        \
     const mode_t mode = modeOf(flags, arguments);                                                                      \
     va_end(arguments);                                                                                                 \
-    if (creates(flags))                                                                                                \
-        change();                                                                                                      \
+    if (creates(flags) && change())                                                                                    \
+        return -1;                                                                                                     \
     FORWARD(name, __VA_ARGS__, flags, mode)
 
 int open(const char* path, int flags, ...)

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-/// Counts the calls of this process that change a file, and can kill it at one of them.
+/// Counts the calls of this process that change a file, and can kill it at one of them or make one of them fail.
 ///
 /// The test program defines the C library's functions that change files (write, rename, fsync, unlink, truncate and
 /// the creating opens, with their variants). An executable's definitions come first in the search for a symbol, so
@@ -14,6 +14,13 @@ namespace fileChanges {
 
 /// Starts counting from 0. With `killAt`, the process kills itself just before the change of that number.
 void start(qint64 killAt = 0);
+
+/// Starts counting from 0, as start() does, and makes the change of number `failAt` fail with the error `code`
+/// (errno) instead of being made, as a failing disc would. Every other change is made.
+void startFailing(qint64 failAt, int code);
+
+/// Stops counting, killing and failing.
+void stop();
 
 /// The changes counted since start(); nothing is counted before it.
 qint64 count();

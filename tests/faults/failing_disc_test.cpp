@@ -1,0 +1,256 @@
+// A disc that fails: each call with which a command changes a file fails in turn, with an I/O error and with a full
+// disc, and what the command tells, the files it leaves and the base must agree every time.
+
+#include "base/opening.h"
+#include "exchange/import.h"
+#include "faults/file_changes.h"
+#include "platform/ansi.h"
+#include "platform/guard.h"
+#include "publication/run.h"
+#include "support/SessionTest.h"
+#include "support/old_bases.h"
+#include "tools/check.h"
+
+#include <QRegularExpression>
+
+#include <cerrno>
+
+namespace {
+
+/// A user who answers every question, hears every text, and chooses the file that the test names.
+class Listener : public ScriptedUser {
+public:
+    QStringList heard;
+    QString chosen;
+
+    void show(const Message& message) override { heard += message.text; }
+    Answer ask(const Question& question) override
+    {
+        heard += question.text;
+        return question.text.contains("créer les pages HTML") ? Answer::Yes : Answer::No;
+    }
+    std::optional<QString> chooseFileToOpen(const FileRequest& /*request*/) override { return chosen; }
+
+protected:
+    std::optional<QString> promptFileToSave(const FileRequest& /*request*/) override { return chosen; }
+};
+
+/// A check whose progress nobody watches.
+class Unwatched : public tools::Suivi_Controle {
+public:
+    void Sablier(Etape /*etape*/, qint64 /*nombre*/) override {}
+    void Bilan_Affichage(tools::Table_Controlee /*table*/, const tools::Bilan& /*bilan*/) override {}
+};
+
+using Rows = decltype(rowsOf(std::declval<engine::Database&>()));
+
+/// What one run left: what it told, the rows of the base, and the other files of the folder.
+struct Left {
+    QString told;
+    Rows rows;
+    std::map<QString, QByteArray> files;
+
+    bool holds(const QString& name) const { return files.contains(name); }
+    QString text(const QString& name) const { return holds(name) ? ansi::decode(files.at(name)) : QString(); }
+};
+
+class FailingDisc : public SessionTest {
+protected:
+    FailingDisc()
+    {
+        openNewBase(true);
+        add(Collection{.NO_COMMUNE = 77, .COTE = "Perdue"});
+        add(Registre{.NO_COLLECTION = 99});
+        base().Table_Communes.all().update({assign(&Commune::PUBLI_COMMUNE, true)});
+        base().Table_Collections.all().update({assign(&Collection::VALIDATION, true)});
+    }
+
+    /// The folder as it stands now is where every run starts.
+    void keepAsStart()
+    {
+        session.detach();
+        EXPECT_EQ(Base_Ouverture(opener, file), Ouverture::Reussie);
+        start = rowsOf(opener.base().database());
+        opener.detach();
+        m_start.clear();
+        for (const QString& name : files())
+            m_start[name] = readFile(path(name));
+    }
+
+    /// Runs `command` from the start, with change `failAt` failing with `code` (none with 0), then opens the base as
+    /// the program does, which sweeps the folder.
+    Left run(const std::function<void()>& command, qint64 failAt, int code)
+    {
+        for (const QString& name : files())
+            QFile::remove(path(name));
+        for (const auto& [name, content] : m_start)
+            writeFile(name, content);
+        running.attach(std::make_unique<Base>(engine::Database::open(file, running.Mot_De_Passe())));
+        listener.heard.clear();
+        if (failAt > 0)
+            fileChanges::startFailing(failAt, code);
+        else
+            fileChanges::start();
+        guarded(listener, command);
+        m_changes = fileChanges::count();
+        fileChanges::stop();
+        running.detach();
+
+        Left left{listener.heard.join('\n')};
+        EXPECT_EQ(Base_Ouverture(opener, file), Ouverture::Reussie) << left.told.toStdString();
+        left.rows = rowsOf(opener.base().database());
+        {
+            engine::Statement check = opener.base().database().connection().prepare("PRAGMA integrity_check");
+            EXPECT_TRUE(check.step() && check.value(0) == "ok");
+        }
+        opener.detach();
+        for (const QString& name : files()) {
+            if (path(name) != file)
+                left.files[name] = readFile(path(name));
+        }
+        return left;
+    }
+
+    /// Fails each change of `command` in turn, with an I/O error and with a full disc, and has `agree` judge what each
+    /// run left, beside what the whole run left.
+    void failEverywhere(const std::function<void()>& command,
+                        const std::function<void(const Left& now, const Left& whole)>& agree)
+    {
+        const Left whole = run(command, 0, 0);
+        const qint64 changes = m_changes;
+        ASSERT_GT(changes, 0) << whole.told.toStdString();
+        ASSERT_NE(whole.rows, start);
+        agree(whole, whole);
+        for (const int code : {EIO, ENOSPC}) {
+            for (qint64 failAt = 1; failAt <= changes; ++failAt) {
+                SCOPED_TRACE(compose("change %1 of %2 fails with %3", failAt, changes, strerror(code)).toStdString());
+                const Left now = run(command, failAt, code);
+                // A file that the user is not told of is a leftover.
+                for (const auto& [name, content] : now.files) {
+                    EXPECT_TRUE(whole.holds(name) || m_start.contains(name) || now.told.contains(name))
+                        << name << " is left, and nothing names it:\n"
+                        << now.told.toStdString();
+                }
+                agree(now, whole);
+                if (HasFatalFailure())
+                    return;
+            }
+        }
+    }
+
+    Listener listener;
+    /// The session in which the command runs, open on the base.
+    Session running{listener, settings};
+    Session opener{user, settings};
+    const QString file = path("Base.mdb");
+    /// The rows of the base at the start.
+    Rows start;
+
+private:
+    std::map<QString, QByteArray> m_start;
+    qint64 m_changes = 0;
+};
+
+/// The error file of an earlier check lies beside the base, and tells of the two orphans that the corrections delete.
+TEST_F(FailingDisc, ACheckWithCorrectionsTellsWhatTheBaseHolds)
+{
+    const QString report = path("Base_Erreurs.txt");
+    user.expectFile("Création du fichier des erreurs", report);
+    Unwatched watcher;
+    tools::Controles(session, {.affichage = false}, watcher);
+    keepAsStart();
+    const QString earlier = ansi::decode(readFile(report));
+    listener.chosen = report;
+
+    failEverywhere(
+        [&] {
+            Unwatched watcher;
+            tools::Controles(running, {.correction = true, .affichage = false}, watcher);
+        },
+        [&](const Left& now, const Left& whole) {
+            const bool corrected = now.rows == whole.rows;
+            ASSERT_TRUE(corrected || now.rows == start) << "the base is neither as it was nor corrected";
+            const QString says = now.text("Base_Erreurs.txt");
+            if (corrected) {
+                EXPECT_FALSE(now.told.contains("Aucune correction")) << now.told.toStdString();
+                // The earlier file told of the orphans that are gone.
+                EXPECT_NE(says, earlier) << now.told.toStdString();
+                EXPECT_TRUE(now.holds("Base_Erreurs.txt") || now.told.contains("n'a pas pu être écrit"))
+                    << now.told.toStdString();
+            } else {
+                EXPECT_FALSE(now.told.contains("n'est pas accessible")) << now.told.toStdString();
+                EXPECT_FALSE(now.told.contains("sont enregistrées")) << now.told.toStdString();
+                // A file of this run, which stopped, tells of no correction; unless it names where the earlier one
+                // lies, since it could not get its name back.
+                EXPECT_FALSE(says.contains("automatiquement")) << says.toStdString();
+                const QRegularExpressionMatch lies =
+                    QRegularExpression("il est resté sous le nom (.+)\\.").match(now.told);
+                if (lies.hasMatch()) {
+                    EXPECT_EQ(now.text(QFileInfo(lies.captured(1)).fileName()), earlier) << now.told.toStdString();
+                }
+            }
+        });
+}
+
+/// A file to import beside the report of an earlier import of it, which was abandoned.
+TEST_F(FailingDisc, AnImportTellsWhatTheBaseHolds)
+{
+    const QString head = "Corbelune;v2;63146;Égliseneuve;";
+    const QString dates = "02/01/2010;03/02/2011;";
+    const auto file = [&](const QString& first) {
+        return ansi::encode(head + "1;3E 1;;;" + first + ";1750;300;;" + dates + "Noël;;;;0;\r\n" + head
+                            + "2;Mariages;1700;1710;;" + dates + "Mariages;A;1701;1702;10;20;30;Note;" + dates
+                            + "\r\n");
+    };
+    const QString received = writeFile("Reçu.csv", file("mil sept cent"));
+    ASSERT_EQ(exchange::Importation_Fichier(session, received).Import_Nb_Erreurs, 1);
+    writeFile("Reçu.csv", file("1700"));
+    keepAsStart();
+    const QString earlier = ansi::decode(readFile(path("Reçu_Rapport_Import.txt")));
+    listener.chosen = received;
+
+    failEverywhere([&] { exchange::Importation_Collection(running); },
+                   [&](const Left& now, const Left& whole) {
+                       const bool imported = now.rows == whole.rows;
+                       ASSERT_TRUE(imported || now.rows == start) << "the base holds part of the import";
+                       const QString says = now.text("Reçu_Rapport_Import.txt");
+                       if (imported) {
+                           EXPECT_FALSE(now.told.contains("abandonn")) << now.told.toStdString();
+                           EXPECT_TRUE(now.holds("Reçu_Rapport_Import.txt")
+                                           ? says == whole.text("Reçu_Rapport_Import.txt")
+                                           : now.told.contains("n'a pas pu être écrit"))
+                               << now.told.toStdString() << says.toStdString();
+                       } else {
+                           EXPECT_TRUE(now.told.contains("abandonné")) << now.told.toStdString();
+                           EXPECT_TRUE(says == earlier || says.contains("L'importation est abandonnée."))
+                               << now.told.toStdString() << says.toStdString();
+                       }
+                   });
+}
+
+/// The site goes beside the base, where an earlier main page lies.
+TEST_F(FailingDisc, APublicationTellsWhatTheBaseAndThePagesHold)
+{
+    writeFile("site.htm", "ancienne page");
+    keepAsStart();
+    listener.chosen = path("site.htm");
+
+    failEverywhere([&] { mPublication::Publication_Creation(running); },
+                   [&](const Left& now, const Left& whole) {
+                       const bool marked = now.rows == whole.rows;
+                       ASSERT_TRUE(marked || now.rows == start) << "the base holds part of the marks";
+                       for (const auto& [name, content] : now.files) {
+                           const bool former = name == "site.htm" && content == "ancienne page";
+                           EXPECT_TRUE((!marked && former) || whole.files.at(name) == content)
+                               << name << " is neither the former page nor the new one";
+                       }
+                       if (marked) {
+                           EXPECT_EQ(now.files.size(), whole.files.size()) << "the base marks pages that are missing";
+                           EXPECT_FALSE(now.told.contains("n'a pas pu")) << now.told.toStdString();
+                       } else {
+                           EXPECT_FALSE(now.told.contains("Voulez-vous les visualiser")) << now.told.toStdString();
+                       }
+                   });
+}
+
+} // namespace
