@@ -14,10 +14,10 @@ void checkAuthors(Inspection& check, const engine::Table<Row>& table, int key, c
     const auto require = [&](std::optional<int> Row::*link, const char* role) {
         if (check.isAuthor(row.*link))
             return;
-        if (check.mustCorrect(subject() + compose("contient un %1 n°%2 inconnu.", role, row.*link))) {
-            check.correct(table.withKey(key), {assign(link, check.session.No_Auteur_Courant)});
+        if (check.correctIfAsked(subject() + compose("contient un %1 n°%2 inconnu.", role, row.*link), [&] {
+                check.correct(table.withKey(key), {assign(link, check.session.No_Auteur_Courant)});
+            }))
             ++check.Nb_Corrections;
-        }
     };
     require(&Row::NO_AUTEUR, "auteur");
     if constexpr (requires { row.NO_ADMIN; }) {
@@ -62,13 +62,17 @@ void Controle_Types_Actes(Inspection& check)
 {
     const auto& table = check.base.Table_Types_Actes;
     check.walk(table.all(), table.count(), [&](TypeActe& type) {
-        if (isLess(0, type.NO_TABLE) && !table.contains(*type.NO_TABLE)
-            && check.mustCorrect(compose("La table n°\"%1\" associée au type d'acte : \"%2\" est inconnue.",
-                                         type.NO_TABLE, type.TYPE_ACTE),
-                                 "La référence à cette table a été supprimée automatiquement.")) {
-            type.NO_AUTEUR = check.session.No_Auteur_Courant;
-            check.correct(table.withKey(type.NO_TYPE_ACTE),
-                          {assign(&TypeActe::NO_TABLE, 0), assign(&TypeActe::NO_AUTEUR, type.NO_AUTEUR)});
+        if (isLess(0, type.NO_TABLE) && !table.contains(*type.NO_TABLE)) {
+            check.correctIfAsked(
+                compose("La table n°\"%1\" associée au type d'acte : \"%2\" est inconnue.", type.NO_TABLE,
+                        type.TYPE_ACTE),
+                [&] {
+                    check.correct(table.withKey(type.NO_TYPE_ACTE),
+                                  {assign(&TypeActe::NO_TABLE, 0),
+                                   assign(&TypeActe::NO_AUTEUR, check.session.No_Auteur_Courant)});
+                    type.NO_AUTEUR = check.session.No_Auteur_Courant;
+                },
+                "La référence à cette table a été supprimée automatiquement.");
         }
         checkAuthors(check, table, type.NO_TYPE_ACTE, type,
                      [&] { return compose("Le type d'acte \"%1\" : ", type.TYPE_ACTE); });
@@ -109,18 +113,18 @@ void Controle_Collections(Inspection& check)
         if (collection.NO_COMMUNE == 0 || !communes.contains(collection.NO_COMMUNE)) {
             const char* fault = collection.NO_COMMUNE == 0 ? "ne fait pas référence à une commune."
                                                            : "fait référence à une commune inexistante.";
-            if (check.mustCorrect(subject() + fault, "La collection a été supprimée automatiquement.")) {
-                table.remove(no);
+            if (check.correctIfAsked(
+                    subject() + fault, [&] { table.remove(no); }, "La collection a été supprimée automatiquement."))
                 return;
-            }
         }
         if (wronglyValidated.contains(no)
-            && check.mustCorrect(subject() + "est validée à tort du fait qu'elle ne contient aucun registre.")) {
-            check.session.stampChanged(collection);
-            check.correct(table.withKey(no),
-                          {assign(&Collection::VALIDATION, false), assign(&Collection::NO_ADMIN, collection.NO_ADMIN)});
+            && check.correctIfAsked(subject() + "est validée à tort du fait qu'elle ne contient aucun registre.", [&] {
+                   check.session.stampChanged(collection);
+                   check.correct(
+                       table.withKey(no),
+                       {assign(&Collection::VALIDATION, false), assign(&Collection::NO_ADMIN, collection.NO_ADMIN)});
+               }))
             ++check.Nb_Corrections;
-        }
         checkAuthors(check, table, no, collection, subject);
     });
 }
@@ -143,9 +147,9 @@ void Controle_Registres(Inspection& check)
         }
         const char* fault = registre.NO_COLLECTION == 0 ? "ne fait pas référence à une collection."
                                                         : "ne fait pas référence à une collection inexistante.";
-        if (check.mustCorrect(compose("Le registre n°%1 : %2", registre.NO_REGISTRE, fault),
-                              "Le registre a été supprimé automatiquement."))
-            table.remove(registre.NO_REGISTRE);
+        check.correctIfAsked(
+            compose("Le registre n°%1 : %2", registre.NO_REGISTRE, fault), [&] { table.remove(registre.NO_REGISTRE); },
+            "Le registre a été supprimé automatiquement.");
     });
 }
 

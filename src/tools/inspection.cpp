@@ -38,10 +38,22 @@ void Inspection::Traitement_Message(Gravite niveau, const QString& message)
         throw Stopped();
 }
 
-bool Inspection::mustCorrect(const QString& message, const QString& remedy)
+bool Inspection::correctIfAsked(const QString& message, const std::function<void()>& correction, const QString& remedy)
 {
-    Traitement_Message(Mineure, demande.correction ? message + u'\n' + remedy : message);
-    return demande.correction;
+    if (!demande.correction) {
+        Traitement_Message(Mineure, message);
+        return false;
+    }
+    if (!m_report)
+        Traitement_Message(Mineure, message + u'\n' + remedy);
+    if (const auto failure = attempt(correction)) {
+        if (m_report)
+            Traitement_Message(Mineure, message);
+        throw Error(*failure);
+    }
+    if (m_report)
+        Traitement_Message(Mineure, message + u'\n' + remedy);
+    return true;
 }
 
 void Inspection::correct(const engine::Selection& row, std::vector<engine::Assignment> changes) const

@@ -62,8 +62,11 @@ public:
     /// Reports a finding. When the user stops at it this does not return, and run() does.
     void Traitement_Message(Gravite niveau, const QString& message);
 
-    /// Reports a minor finding, with its remedy when corrections are asked for. Returns whether to apply it.
-    bool mustCorrect(const QString& message, const QString& remedy = "La correction est effectuée automatiquement.");
+    /// Reports a minor finding and, when corrections are asked for, makes `correction` and tells its remedy. Returns
+    /// whether it was made. A report file tells of it once it is made, and of the finding alone when it fails; a
+    /// message box, where the user may stop the check, comes before.
+    bool correctIfAsked(const QString& message, const std::function<void()>& correction,
+                        const QString& remedy = "La correction est effectuée automatiquement.");
 
     /// Writes a correction into a row, and dates it.
     void correct(const engine::Selection& row, std::vector<engine::Assignment> changes) const;

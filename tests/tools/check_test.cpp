@@ -502,6 +502,20 @@ TEST_F(CheckElsewhere, CorrectionsStoppedByAnErrorWhoseReportCannotBeNamedAreTol
     EXPECT_TRUE(QDir(path("contrôles")).isEmpty(QDir::Files | QDir::Hidden));
 }
 
+TEST_F(CheckElsewhere, AStoppedCheckWithoutCorrectionsWhoseReportCannotBeNamedSaysSo)
+{
+    base().database().dropColumn("Registres", "AN_FIN");
+    window.setChecked("ckCorrection", false);
+    user.expectFile("Création", report);
+    user.expectMessage("Erreur : Erreur du moteur de base de données : no such column: AN_FIN\nLe fichier des erreurs "
+                       "n'a pas pu être écrit :\nLe disque est plein : le fichier "
+                       + report);
+    fileChanges::refuseNamesIn(QFile::encodeName(report));
+    window.click("bControler");
+    fileChanges::refuseNamesIn({});
+    EXPECT_EQ(base().Table_Collections.count(), 2);
+}
+
 TEST_F(CheckTest, TheWindowIsLockedDuringARun)
 {
     struct Meddler : ScriptedUser {
