@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <mutex>
 #include <optional>
@@ -138,6 +139,22 @@ int openUnnamed(const QString& target)
 #else
     return -1;
 #endif
+}
+
+/// Renames a file unless the new name is taken. Fails with errno set, EEXIST when the name is taken.
+bool renameFree(const QString& from, const QString& to)
+{
+    const QByteArray source = QFile::encodeName(from);
+    const QByteArray target = QFile::encodeName(to);
+    if (::renameat2(AT_FDCWD, source, AT_FDCWD, target, RENAME_NOREPLACE) == 0)
+        return true;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    // A file system that cannot rename so: a second name, which cannot replace anything, then the first one gone.
+    if (::link(source, target) != 0)
+        return false;
+    ::unlink(source);
+    return true;
 }
 
 void writeAll(int descriptor, QByteArrayView bytes, const QString& shownAs)
@@ -362,16 +379,20 @@ void FileWriter::setTargetAside()
     const int held = ::open(target, O_WRONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (held < 0 && errno == ENOENT)
         return;
-    // Held like a work file before it bears a work name, so that no sweep takes it for a leftover. A file that the user
-    // may not write to, or a file system without such locks, does without: only its name is needed here.
-    if (held >= 0)
-        lockWork(held, F_WRLCK);
+    // Held like a work file before it bears a work name, so that no sweep takes it for a leftover: refused, as the
+    // creation of the writer refuses it, when it may not be written to or another holds it. A file system without such
+    // locks does without.
+    if (held < 0)
+        throw fileError(m_target, errno);
+    if (!lockWork(held, F_WRLCK) && (errno == EAGAIN || errno == EACCES)) {
+        ::close(held);
+        throw fileError(m_target, EACCES);
+    }
     const QString folder = QFileInfo(m_target).absolutePath();
     const QString aside = freeName(folder);
     if (::rename(target, QFile::encodeName(aside)) != 0) {
         const int code = errno;
-        if (held >= 0)
-            ::close(held);
+        ::close(held);
         throw fileError(m_target, code);
     }
     m_aside = aside;
@@ -385,16 +406,33 @@ void FileWriter::restoreTarget()
     if (m_aside.isEmpty())
         return;
     const QString aside = std::exchange(m_aside, {});
-    const bool restored = ::rename(QFile::encodeName(aside), QFile::encodeName(m_target)) == 0;
+    // Never over a file that has taken the name meanwhile.
+    const bool restored = renameFree(aside, m_target);
     const int code = errno;
-    closeAside();
-    if (!restored) {
-        throw Error(
-            fileError(m_target, code).number(),
-            compose("Le fichier %1 n'a pas pu reprendre son nom : il est resté sous le nom %2.", m_target, aside));
+    if (restored) {
+        closeAside();
+        // Nothing was committed, so the folder needs no sync: should a crash lose the name, the sweep takes the file,
+        // as after a kill before the commit.
+        return;
     }
-    // Nothing was committed, so the folder needs no sync: should a crash lose the name, the sweep takes the file, as
-    // after a kill before the commit.
+    // The user is told where it lies: under a name that no sweep takes, when the folder gives one.
+    QString kept = aside;
+    for (int number = 1; number <= 99; ++number) {
+        const QFileInfo target(m_target);
+        const QString name =
+            compose("%1 (ancien%2)%3", target.completeBaseName(), number == 1 ? QString() : compose(" %1", number),
+                    target.suffix().isEmpty() ? QString() : '.' + target.suffix());
+        if (renameFree(aside, joinPath(target.absolutePath(), name))) {
+            kept = joinPath(target.absolutePath(), name);
+            syncToDisc(target.absolutePath(), kept);
+            break;
+        }
+        if (errno != EEXIST)
+            break;
+    }
+    closeAside();
+    throw Error(fileError(m_target, code).number(),
+                compose("Le fichier %1 n'a pas pu reprendre son nom : il est resté sous le nom %2.", m_target, kept));
 }
 
 void FileWriter::closeAside()

@@ -82,8 +82,9 @@ public:
     /// of the state before, must neither outlive the commit of that change nor be lost when the commit fails. A kill
     /// leaves it to the sweep. See engine::Database::transaction().
     void setTargetAside();
-    /// Gives the file that setTargetAside() moved its name back; without one, does nothing. Fails with an error that
-    /// says where the file is left.
+    /// Gives the file that setTargetAside() moved its name back, unless another file has taken that name meanwhile;
+    /// without one, does nothing. Fails with an error that says where the file is left: beside the target under a name
+    /// of its own, "rapport (ancien).txt", which no sweep takes, when the folder gives one.
     void restoreTarget();
     /// Removes the file set aside, if any, then gives this one the target's name.
     void commit(Durability durability = Durability::Synced);

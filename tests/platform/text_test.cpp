@@ -1,5 +1,7 @@
+#include "faults/file_changes.h"
 #include "platform/ansi.h"
 #include "platform/file_queue.h"
+#include "platform/guard.h"
 #include "support/SessionTest.h"
 
 #include <sys/wait.h>
@@ -161,6 +163,40 @@ TEST_F(Files, AReportOfACommitGoesFirstAndIsWholeBeforeItsName)
     // A file set aside and neither given back nor replaced may tell of a commit or not: the sweep takes it.
     EXPECT_EQ(files().size(), 1);
     EXPECT_EQ(files().filter(QRegularExpression("^\\.corbelune-")).size(), 1) << "only a work file is left";
+}
+
+TEST_F(Files, AFileSetAsideIsKeptFromSweepsAndReplacesNothingWhenItGoesBack)
+{
+    const QString target = writeFile("rapport.txt", "ancien");
+    const auto restore = [&](const std::function<void()>& meanwhile) {
+        FileWriter report(target);
+        report.write("nouveau");
+        report.complete();
+        report.setTargetAside();
+        removeStaleWorkFiles(folder()); // as another program that writes into the folder does
+        meanwhile();
+        return attempt([&] { report.restoreTarget(); });
+    };
+    EXPECT_FALSE(restore([] {}));
+    EXPECT_EQ(readFile(target), "ancien");
+
+    // Another file takes the name meanwhile, and then the folder refuses it: the earlier file is kept under a name of
+    // its own, which the message gives, and no sweep takes.
+    const auto first = restore([&] { writeFile("rapport.txt", "autre"); });
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->text(),
+              compose("Le fichier %1 n'a pas pu reprendre son nom : il est resté sous le nom %2.", target,
+                      path("rapport (ancien).txt")));
+    EXPECT_EQ(readFile(target), "autre");
+    fileChanges::refuseNamesIn(QFile::encodeName(target));
+    const auto second = restore([] {});
+    fileChanges::refuseNamesIn({});
+    ASSERT_TRUE(second);
+    EXPECT_TRUE(second->text().endsWith(compose("il est resté sous le nom %1.", path("rapport (ancien 2).txt"))));
+    removeStaleWorkFiles(folder());
+    EXPECT_THAT(files(), ElementsAre("rapport (ancien 2).txt", "rapport (ancien).txt"));
+    EXPECT_EQ(readFile(path("rapport (ancien).txt")), "ancien");
+    EXPECT_EQ(readFile(path("rapport (ancien 2).txt")), "autre");
 }
 
 TEST_F(Files, AQueueWritesEverythingUntilItsFirstFailure)
