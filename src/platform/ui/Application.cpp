@@ -1,6 +1,7 @@
 #include "platform/ui/Application.h"
 
-#include <algorithm>
+#include "platform/text.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -17,6 +18,7 @@ struct Message {
     QByteArray file, function, category;
     int line;
     QString text;
+    bool started; ///< whether a window system had started when Qt said it
 };
 
 /// What Qt says while the application is being made. A message handler is a bare function, so this can only live
@@ -26,23 +28,62 @@ struct Held {
     bool holding = false;
     std::vector<Message> messages;
     QtMessageHandler previous = nullptr;
-    bool displayNamed = false; ///< so that a display is said to be missing only when none was named
+    QString xDisplay; ///< the X display that Qt is asked for, empty for none
 };
 Held held;
 
-/// Whether the user named a display for the program, whichever platform Qt was asked for.
-bool displayNamed(std::span<char*> arguments)
+/// The X display named for the program, read as Qt reads it: the value of its last -display, or else DISPLAY's.
+QString xDisplay(std::span<char*> arguments)
 {
-    if (!qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-        return true;
-    return std::ranges::any_of(arguments, [](const char* argument) { return std::strcmp(argument, "-display") == 0; });
+    QString display = qEnvironmentVariable("DISPLAY");
+    for (std::size_t i = 1; i + 1 < arguments.size(); ++i)
+        if (std::strcmp(arguments[i], "-display") == 0)
+            display = QString::fromLocal8Bit(arguments[++i]);
+    return display;
+}
+
+/// Why a window system that was found could not start: the display it needs does not answer, or none is named.
+/// Empty for a window system that needs no display.
+QString displayCause(QStringView platform)
+{
+    QString display;
+    if (platform == u"xcb")
+        display = held.xDisplay;
+    else if (platform.startsWith(u"wayland"))
+        display = qEnvironmentVariable("WAYLAND_DISPLAY");
+    else
+        return {};
+    return display.isEmpty() ? "aucun écran n'est indiqué" : compose("l'écran « %1 » ne répond pas", display);
+}
+
+/// Why no window system could start, from what Qt said while it tried. Qt tries the platforms asked for in turn
+/// and tells of each under its plugin's category: the first tells the cause, Qt's lines tell of the others. Empty
+/// where Qt's messages do not show it.
+QString cause(const std::vector<Message>& messages)
+{
+    for (const Message& message : messages) {
+        const QByteArrayView category(message.category);
+        if (message.started || !category.startsWith("qt.qpa."))
+            continue;
+        if (category == "qt.qpa.plugin") { // "Could not find (or load) the Qt platform plugin "name" in ..."
+            const QString platform = message.text.section(u'"', 1, 1);
+            if (message.type == QtWarningMsg)
+                return compose("la plateforme graphique « %1 » n'est pas installée", platform);
+            if (message.type == QtInfoMsg)
+                return displayCause(platform);
+            continue;
+        }
+        if (message.type == QtWarningMsg || message.type == QtCriticalMsg) // from the platform that is starting
+            return displayCause(QString::fromLatin1(category.sliced(std::strlen("qt.qpa."))));
+    }
+    return {};
 }
 
 /// Qt's words, one line each, under the French.
 void printReason(const QString& text)
 {
     for (const QString& line : text.split(u'\n', Qt::SkipEmptyParts))
-        std::fprintf(stderr, "  %s\n", qPrintable(line.trimmed()));
+        std::fprintf(stderr, "  %s\n", qUtf8Printable(line.trimmed()));
 }
 
 void holdOrStop(QtMsgType type, const QMessageLogContext& context, const QString& text)
@@ -52,19 +93,19 @@ void holdOrStop(QtMsgType type, const QMessageLogContext& context, const QString
         qt_message_output(type, context, text);
         return;
     }
+    held.messages.push_back({type, context.file, context.function, context.category, context.line, text,
+                             !QGuiApplication::platformName().isEmpty()});
     // The one fatal error that making the application can meet is a window system that cannot start, whichever
     // platform Qt was asked for: Qt would abort after this call.
     if (type == QtFatalMsg) {
-        std::fputs(held.displayNamed ? "corbelune : la fenêtre ne peut pas s'ouvrir.\n"
-                                     : "corbelune : aucun écran n'a été trouvé : la fenêtre ne peut pas s'ouvrir.\n",
-                   stderr);
+        const QString why = cause(held.messages);
+        std::fprintf(stderr, "corbelune : la fenêtre ne peut pas s'ouvrir%s.\n",
+                     qUtf8Printable(why.isEmpty() ? why : ", car " + why));
         for (const Message& message : held.messages)
             printReason(message.text);
-        printReason(text);
         std::fflush(stderr);
         std::_Exit(EXIT_FAILURE);
     }
-    held.messages.push_back({type, context.file, context.function, context.category, context.line, text});
 }
 
 } // namespace
@@ -73,7 +114,7 @@ std::unique_ptr<QApplication> makeApplication(int& argc, char** argv)
 {
     {
         const std::lock_guard lock(held.mutex);
-        held.displayNamed = displayNamed(std::span(argv, argc));
+        held.xDisplay = xDisplay(std::span(argv, argc));
         held.previous = qInstallMessageHandler(holdOrStop);
         held.holding = true;
     }
