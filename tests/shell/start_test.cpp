@@ -63,6 +63,7 @@ TEST(Start, AWindowThatCannotOpenIsToldInFrenchWithQtsReason)
         }
         EXPECT_EQ(started.lines.front(), first);
         EXPECT_TRUE(told.contains("\n  " + reason)) << told.toStdString();
+        EXPECT_FALSE(told.contains("Reinstalling")) << told.toStdString(); // no advice that a display does not need
         for (const QString& line : started.lines.mid(1)) // Qt's own, under the French line
             EXPECT_TRUE(line.startsWith("  ")) << line.toStdString();
     }

@@ -79,11 +79,17 @@ QString cause(const std::vector<Message>& messages)
     return {};
 }
 
+/// How Qt ends a start in which no platform could start: with the advice to reinstall the program, wrong for a
+/// missing display. The French line tells the cause in its place.
+constexpr QLatin1StringView
+    Advice("This application failed to start because no Qt platform plugin could be initialized.");
+
 /// Qt's words, one line each, under the French.
 void printReason(const QString& text)
 {
     for (const QString& line : text.split(u'\n', Qt::SkipEmptyParts))
-        std::fprintf(stderr, "  %s\n", qUtf8Printable(line.trimmed()));
+        if (!line.startsWith(Advice))
+            std::fprintf(stderr, "  %s\n", qUtf8Printable(line.trimmed()));
 }
 
 void holdOrStop(QtMsgType type, const QMessageLogContext& context, const QString& text)
