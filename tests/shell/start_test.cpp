@@ -30,6 +30,7 @@ TEST(Start, AWindowThatCannotOpenIsToldInFrenchWithQtsReason)
 {
     const QString noDisplay = "corbelune : la fenêtre ne peut pas s'ouvrir, car aucun écran n'est indiqué.";
     const QString noAnswer = "corbelune : la fenêtre ne peut pas s'ouvrir, car l'écran « :93 » ne répond pas.";
+    const QString noScreen = "corbelune : la fenêtre ne peut pas s'ouvrir, car aucun écran n'a été trouvé.";
     const QString noPlatform =
         "corbelune : la fenêtre ne peut pas s'ouvrir, car la plateforme graphique « nothere » n'est pas installée.";
     const struct {
@@ -52,6 +53,8 @@ TEST(Start, AWindowThatCannotOpenIsToldInFrenchWithQtsReason)
         {{{"QT_QPA_PLATFORM", "xcb;nothere"}}, {}, noDisplay, "Could not find the Qt platform plugin \"nothere\""},
         // A platform that needs a display, with none named
         {{{"QT_QPA_PLATFORM", "xcb"}}, {}, noDisplay, "could not connect to display"},
+        // A platform that starts without a screen
+        {{{"QT_QPA_PLATFORM", "linuxfb:fb=/dev/null"}}, {}, noScreen, "linuxfb: Failed to initialize screen"},
     };
     for (const auto& [variables, arguments, first, reason] : cases) {
         const Start started = start(variables, arguments);

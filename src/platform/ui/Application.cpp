@@ -92,6 +92,16 @@ void printReason(const QString& text)
             std::fprintf(stderr, "  %s\n", qUtf8Printable(line.trimmed()));
 }
 
+/// Tells that the window cannot open and `why`, with what Qt said under it.
+void tellFailure(const QString& why, const std::vector<Message>& messages)
+{
+    std::fprintf(stderr, "corbelune : la fenêtre ne peut pas s'ouvrir%s.\n",
+                 qUtf8Printable(why.isEmpty() ? why : ", car " + why));
+    for (const Message& message : messages)
+        printReason(message.text);
+    std::fflush(stderr);
+}
+
 void holdOrStop(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     const std::lock_guard lock(held.mutex);
@@ -104,12 +114,7 @@ void holdOrStop(QtMsgType type, const QMessageLogContext& context, const QString
     // The one fatal error that making the application can meet is a window system that cannot start, whichever
     // platform Qt was asked for: Qt would abort after this call.
     if (type == QtFatalMsg) {
-        const QString why = cause(held.messages);
-        std::fprintf(stderr, "corbelune : la fenêtre ne peut pas s'ouvrir%s.\n",
-                     qUtf8Printable(why.isEmpty() ? why : ", car " + why));
-        for (const Message& message : held.messages)
-            printReason(message.text);
-        std::fflush(stderr);
+        tellFailure(cause(held.messages), held.messages);
         std::_Exit(EXIT_FAILURE);
     }
 }
@@ -131,6 +136,11 @@ std::unique_ptr<QApplication> makeApplication(int& argc, char** argv)
         qInstallMessageHandler(held.previous);
         held.holding = false;
         messages = std::exchange(held.messages, {});
+    }
+    // A platform that starts without a screen (a frame buffer that cannot be read) has nowhere to show a window.
+    if (QGuiApplication::screens().isEmpty()) {
+        tellFailure("aucun écran n'a été trouvé", messages);
+        return nullptr;
     }
     for (const Message& message : messages) {
         const QMessageLogContext context(message.file.constData(), message.line, message.function.constData(),
