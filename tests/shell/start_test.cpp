@@ -30,9 +30,9 @@ TEST(Start, AWindowThatCannotOpenIsToldInFrenchWithQtsReason)
 {
     const QString noDisplay = "corbelune : la fenêtre ne peut pas s'ouvrir, car aucun écran n'est indiqué.";
     const QString noAnswer = "corbelune : la fenêtre ne peut pas s'ouvrir, car l'écran « :93 » ne répond pas.";
-    const QString noScreen = "corbelune : la fenêtre ne peut pas s'ouvrir, car aucun écran n'a été trouvé.";
     const QString noPlatform =
         "corbelune : la fenêtre ne peut pas s'ouvrir, car la plateforme graphique « nothere » n'est pas installée.";
+    const QString noScreen = "corbelune : la fenêtre ne peut pas s'ouvrir, car aucun écran n'a été trouvé.";
     const struct {
         std::map<QString, QString> variables;
         QStringList arguments;
@@ -55,6 +55,13 @@ TEST(Start, AWindowThatCannotOpenIsToldInFrenchWithQtsReason)
         {{{"QT_QPA_PLATFORM", "xcb"}}, {}, noDisplay, "could not connect to display"},
         // A platform that starts without a screen
         {{{"QT_QPA_PLATFORM", "linuxfb:fb=/dev/null"}}, {}, noScreen, "linuxfb: Failed to initialize screen"},
+        // Qt would abort on the first warning, which it is told as the start's own
+        {{{"QT_FATAL_WARNINGS", "1"}}, {}, noDisplay, "could not connect to display"},
+        {{{"QT_FATAL_WARNINGS", "1"}, {"DISPLAY", ":93"}}, {}, noAnswer, "could not connect to display :93"},
+        {{{"QT_FATAL_WARNINGS", "1"}, {"QT_QPA_PLATFORM", "nothere"}},
+         {},
+         noPlatform,
+         "Could not find the Qt platform plugin \"nothere\""},
     };
     for (const auto& [variables, arguments, first, reason] : cases) {
         const Start started = start(variables, arguments);

@@ -29,10 +29,34 @@ struct Held {
     std::vector<Message> messages;
     QtMessageHandler previous = nullptr;
     QString xDisplay; ///< the X display that Qt is asked for, empty for none
+    int warningsToFatal = 0, criticalsToFatal = 0; ///< Qt's own counts, followed
 };
 Held held;
 
-/// The X display named for the program, read as Qt reads it: the value of its last -display, or else DISPLAY's.
+/// Qt's count down to the warning, or the critical message, after which it aborts, read as Qt reads
+/// QT_FATAL_WARNINGS or QT_FATAL_CRITICALS: the message that finds the count at 1 is fatal, and a value that is no
+/// number counts as 1. Qt counts from the program's start, and nothing warns before the application is made.
+int countToFatal(const char* variable)
+{
+    const QByteArray value = qgetenv(variable);
+    bool number = false;
+    const int count = value.toInt(&number, 0);
+    return value.isEmpty() ? 0 : number ? count : 1;
+}
+
+/// Whether Qt aborts after this message, counted down as Qt counts it.
+bool fatal(QtMsgType type)
+{
+    if (type == QtFatalMsg)
+        return true;
+    if (type != QtWarningMsg && type != QtCriticalMsg)
+        return false;
+    int& count = type == QtWarningMsg ? held.warningsToFatal : held.criticalsToFatal;
+    return count != 0 && count-- == 1;
+}
+
+/// The X display named for the program, read as Qt's X platform reads it: the value of its last -display, or else
+/// DISPLAY's.
 QString xDisplay(std::span<char*> arguments)
 {
     QString display = qEnvironmentVariable("DISPLAY");
@@ -111,9 +135,9 @@ void holdOrStop(QtMsgType type, const QMessageLogContext& context, const QString
     }
     held.messages.push_back({type, context.file, context.function, context.category, context.line, text,
                              !QGuiApplication::platformName().isEmpty()});
-    // The one fatal error that making the application can meet is a window system that cannot start, whichever
-    // platform Qt was asked for: Qt would abort after this call.
-    if (type == QtFatalMsg) {
+    // Qt would abort after this call: on a window system that cannot start, whichever platform it was asked for, or
+    // on the warning that QT_FATAL_WARNINGS makes fatal.
+    if (fatal(type)) {
         tellFailure(cause(held.messages), held.messages);
         std::_Exit(EXIT_FAILURE);
     }
@@ -126,6 +150,8 @@ std::unique_ptr<QApplication> makeApplication(int& argc, char** argv)
     {
         const std::lock_guard lock(held.mutex);
         held.xDisplay = xDisplay(std::span(argv, argc));
+        held.warningsToFatal = countToFatal("QT_FATAL_WARNINGS");
+        held.criticalsToFatal = countToFatal("QT_FATAL_CRITICALS");
         held.previous = qInstallMessageHandler(holdOrStop);
         held.holding = true;
     }
