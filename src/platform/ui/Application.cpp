@@ -129,8 +129,8 @@ void tellFailure(const QString& why, const std::vector<Message>& messages)
 void holdOrStop(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     const std::lock_guard lock(held.mutex);
-    if (!held.holding) { // a call that began as the holding ended: Qt now calls the previous handler
-        qt_message_output(type, context, text);
+    if (!held.holding) { // a call that began as the holding ended: Qt calls the previous handler from now on
+        held.previous(type, context, text);
         return;
     }
     held.messages.push_back({type, context.file, context.function, context.category, context.line, text,
@@ -168,10 +168,11 @@ std::unique_ptr<QApplication> makeApplication(int& argc, char** argv)
         tellFailure("aucun écran n'a été trouvé", messages);
         return nullptr;
     }
+    // Straight to the handler: Qt has already counted each message towards a fatal one.
     for (const Message& message : messages) {
         const QMessageLogContext context(message.file.constData(), message.line, message.function.constData(),
                                          message.category.constData());
-        qt_message_output(message.type, context, message.text);
+        held.previous(message.type, context, message.text);
     }
     return application;
 }
