@@ -53,6 +53,8 @@ int main(int argc, char* argv[])
         return answer(early);
 
     const auto application = makeApplication(argc, argv);
+    if (!application)
+        return EXIT_FAILURE;
     QApplication::setApplicationName(product::title());
     QApplication::setDesktopFileName("corbelune");
     QApplication::setWindowIcon(QIcon(":/icons/corbelune.png"));

@@ -5,50 +5,75 @@
 
 namespace {
 
-/// The program started with `variables` set, and the others that choose a window system unset.
+/// The program started on `arguments` with `variables` set, and the others that choose a window system unset.
 struct Start {
     int status;
     QStringList lines;
 };
 
-Start start(const std::map<QString, QString>& variables)
+Start start(const std::map<QString, QString>& variables, const QStringList& arguments)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE"})
         environment.remove(variable);
     for (const auto& [name, value] : variables)
         environment.insert(name, value);
     QProcess program;
     program.setProcessEnvironment(environment);
-    program.start(CORBELUNE_PROGRAM, QStringList());
+    program.start(CORBELUNE_PROGRAM, arguments);
     EXPECT_TRUE(program.waitForFinished(30'000));
-    return {program.exitCode(), QString::fromUtf8(program.readAllStandardError()).split('\n', Qt::SkipEmptyParts)};
+    const int status = program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -program.exitCode();
+    return {status, QString::fromUtf8(program.readAllStandardError()).split('\n', Qt::SkipEmptyParts)};
 }
 
 TEST(Start, AWindowThatCannotOpenIsToldInFrenchWithQtsReason)
 {
-    const QString noDisplay = "corbelune : aucun écran n'a été trouvé : la fenêtre ne peut pas s'ouvrir.";
-    const QString noWindow = "corbelune : la fenêtre ne peut pas s'ouvrir.";
+    const QString noDisplay = "corbelune : la fenêtre ne peut pas s'ouvrir, car aucun écran n'est indiqué.";
+    const QString noAnswer = "corbelune : la fenêtre ne peut pas s'ouvrir, car l'écran « :93 » ne répond pas.";
+    const QString noPlatform =
+        "corbelune : la fenêtre ne peut pas s'ouvrir, car la plateforme graphique « nothere » n'est pas installée.";
+    const QString noScreen = "corbelune : la fenêtre ne peut pas s'ouvrir, car aucun écran n'a été trouvé.";
     const struct {
         std::map<QString, QString> variables;
+        QStringList arguments;
         QString first; ///< the French line
         QString reason; ///< among Qt's lines under it
     } cases[]{
-        {{}, noDisplay, "could not connect to display"},
-        {{{"DISPLAY", ":93"}}, noWindow, "could not connect to display :93"},
+        {{}, {}, noDisplay, "could not connect to display"},
+        {{{"DISPLAY", ":93"}}, {}, noAnswer, "could not connect to display :93"},
+        {{}, {"-display", ":93"}, noAnswer, "could not connect to display :93"},
+        // Qt reads no display from an option without a value
+        {{}, {"-display"}, noDisplay, "could not connect to display"},
         {{{"DISPLAY", ":93"}, {"QT_QPA_PLATFORM", "nothere"}},
-         noWindow,
+         {},
+         noPlatform,
          "Could not find the Qt platform plugin \"nothere\""},
+        // Qt tries the platforms in turn: the first tells the cause
+        {{{"QT_QPA_PLATFORM", "nothere;xcb"}}, {}, noPlatform, "could not connect to display"},
+        {{{"QT_QPA_PLATFORM", "xcb;nothere"}}, {}, noDisplay, "Could not find the Qt platform plugin \"nothere\""},
         // A platform that needs a display, with none named
-        {{{"QT_QPA_PLATFORM", "xcb"}}, noDisplay, "could not connect to display"},
+        {{{"QT_QPA_PLATFORM", "xcb"}}, {}, noDisplay, "could not connect to display"},
+        // A platform that starts without a screen
+        {{{"QT_QPA_PLATFORM", "linuxfb:fb=/dev/null"}}, {}, noScreen, "linuxfb: Failed to initialize screen"},
+        // Qt would abort on the first warning, which it is told as the start's own
+        {{{"QT_FATAL_WARNINGS", "1"}}, {}, noDisplay, "could not connect to display"},
+        {{{"QT_FATAL_WARNINGS", "1"}, {"DISPLAY", ":93"}}, {}, noAnswer, "could not connect to display :93"},
+        {{{"QT_FATAL_WARNINGS", "1"}, {"QT_QPA_PLATFORM", "nothere"}},
+         {},
+         noPlatform,
+         "Could not find the Qt platform plugin \"nothere\""},
     };
-    for (const auto& [variables, first, reason] : cases) {
-        const Start started = start(variables);
+    for (const auto& [variables, arguments, first, reason] : cases) {
+        const Start started = start(variables, arguments);
         const QString told = started.lines.join('\n');
         EXPECT_EQ(started.status, EXIT_FAILURE) << told.toStdString();
-        ASSERT_FALSE(started.lines.empty());
+        if (started.lines.empty()) {
+            ADD_FAILURE() << "nothing told, status " << started.status;
+            continue;
+        }
         EXPECT_EQ(started.lines.front(), first);
         EXPECT_TRUE(told.contains("\n  " + reason)) << told.toStdString();
+        EXPECT_FALSE(told.contains("Reinstalling")) << told.toStdString(); // no advice that a display does not need
         for (const QString& line : started.lines.mid(1)) // Qt's own, under the French line
             EXPECT_TRUE(line.startsWith("  ")) << line.toStdString();
     }
