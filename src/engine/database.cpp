@@ -193,8 +193,7 @@ void Database::compactInto(const QString& path)
 
 QString discWarning(const Error& failure)
 {
-    return "Le disque a signalé une erreur une fois les modifications enregistrées dans la base : vérifiez-le.\n"
-        + failure.text();
+    return "Le disque a signalé une erreur une fois l'enregistrement fait : vérifiez-le.\n" + failure.text();
 }
 
 std::string insertSql(const QString& table, const QStringList& columns)
