@@ -58,6 +58,8 @@ class FailingDisc : public SessionTest {
 protected:
     FailingDisc()
     {
+        running.clock.stopAt({today, QTime(8, 11)});
+        running.options = session.options;
         openNewBase(true);
         add(Collection{.NO_COMMUNE = 77, .COTE = "Perdue"});
         add(Registre{.NO_COLLECTION = 99});
