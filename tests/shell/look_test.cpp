@@ -1,6 +1,8 @@
 #include "support/MainWindowTest.h"
 #include "support/form_texts.h"
 
+#include <QAbstractItemView>
+#include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
@@ -12,11 +14,14 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSet>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 #include <gtest/gtest-spi.h>
@@ -63,23 +68,44 @@ QString nameOf(const QWidget* control)
     return control->objectName().isEmpty() ? control->metaObject()->className() : control->objectName();
 }
 
-/// Whether the control is a part of another, such as the field of a drop-down list, which Tab reaches as a whole.
+/// Whether the control is a part of another, such as the field of a drop-down list or the header of a grid, which Tab
+/// reaches as a whole.
 bool isPart(const QWidget* control, const QWidget* window)
 {
+    if (qobject_cast<const QScrollBar*>(control))
+        return true; // the keys of its area move it
     for (const QWidget* above = control->parentWidget(); above && above != window; above = above->parentWidget()) {
-        if (qobject_cast<const QComboBox*>(above) || qobject_cast<const QAbstractSpinBox*>(above))
+        if (qobject_cast<const QComboBox*>(above) || qobject_cast<const QAbstractSpinBox*>(above)
+            || qobject_cast<const QAbstractItemView*>(above) || qobject_cast<const QTabBar*>(above))
             return true;
     }
     return false;
 }
 
-/// The controls of the window that the keyboard can reach.
+/// Whether the user works the control: a button or a box, a field that can be typed in, a list, a grid or a strip of
+/// tabs.
+bool takesInput(const QWidget* control)
+{
+    if (const auto* field = qobject_cast<const QLineEdit*>(control))
+        return !field->isReadOnly();
+    if (const auto* field = qobject_cast<const QPlainTextEdit*>(control))
+        return !field->isReadOnly();
+    if (const auto* field = qobject_cast<const QTextEdit*>(control))
+        return !field->isReadOnly();
+    return qobject_cast<const QAbstractButton*>(control) || qobject_cast<const QComboBox*>(control)
+        || qobject_cast<const QAbstractSpinBox*>(control) || qobject_cast<const QAbstractSlider*>(control)
+        || qobject_cast<const QAbstractItemView*>(control) || qobject_cast<const QTabBar*>(control);
+}
+
+/// The controls of the window that the keyboard must reach: those that take input, whether or not they accept Tab,
+/// and the others that accept it.
 QList<QWidget*> focusable(QWidget& window)
 {
     QList<QWidget*> controls;
     for (QWidget* control : window.findChildren<QWidget*>()) {
         if (control->window() == &window && control->isVisible() && control->isEnabled()
-            && (control->focusPolicy() & Qt::TabFocus) && !control->focusProxy() && !isPart(control, &window))
+            && (takesInput(control) || control->focusPolicy() & Qt::TabFocus) && !control->focusProxy()
+            && !isPart(control, &window))
             controls += control;
     }
     return controls;
@@ -225,11 +251,13 @@ void expectTabOrder(const Driver& driver, const QString& which, const QStringLis
     EXPECT_EQ(window.focusWidget(), reached.front()) << "Tab is caught after " << nameOf(reached.back());
 
     QStringList missed;
+    QStringList refused; // by their focus policy
     for (const QWidget* control : focusable(window)) {
         if (!reached.contains(control) && !sharesAStop(control, reached))
-            missed += nameOf(control);
+            (control->focusPolicy() & Qt::TabFocus ? missed : refused) += nameOf(control);
     }
     EXPECT_TRUE(missed.isEmpty()) << "Tab never reaches " << missed.join(", ");
+    EXPECT_TRUE(refused.isEmpty()) << "Tab never reaches " << refused.join(", ") << ", whose focus policy refuses it";
 
     // The walk is a ring: it is read from the first control in the order of reading.
     const auto place = [&](const QWidget* control) { return placeOf(*control, control->rect(), window); };
@@ -276,8 +304,9 @@ void expectTabOrder(const Driver& driver, const QString& which, const QStringLis
 }
 
 /// A dialog as a contributor draws one: a group of three fields, and beside it a column of two buttons, which the
-/// title of the group puts a little higher than the first field. Tab walks the controls in `order`.
-void expectTabOrderOfAGroupAndAColumn(const QStringList& order)
+/// title of the group puts a little higher than the first field. Tab walks the controls in `order`, and some of them
+/// may be given another focus policy.
+void expectTabOrderOfAGroupAndAColumn(const QStringList& order, const std::map<QString, Qt::FocusPolicy>& policies = {})
 {
     QDialog dialog;
     auto* group = new QGroupBox("Personne");
@@ -299,6 +328,8 @@ void expectTabOrderOfAGroupAndAColumn(const QStringList& order)
     layout->addLayout(buttons);
     for (qsizetype index = 1; index < order.size(); ++index)
         QWidget::setTabOrder(dialog.findChild<QWidget*>(order[index - 1]), dialog.findChild<QWidget*>(order[index]));
+    for (const auto& [name, policy] : policies)
+        dialog.findChild<QWidget*>(name)->setFocusPolicy(policy);
     const Driver driver(dialog);
     driver.get(order.front()).setFocus();
     expectTabOrder(driver, "a group of fields and a column of buttons");
@@ -324,6 +355,16 @@ TEST(TabOrder, ReadsAColumnOfButtonsBesideAGroupOfFieldsAfterThem)
                                 std::string("a group of fields and a column of buttons: ") + fault);
         EXPECT_NONFATAL_FAILURE(expectTabOrderOfAGroupAndAColumn(order),
                                 "at a time: tNom, tPrenom, tVille, bEnregistrer, bFermer");
+    }
+}
+
+TEST(TabOrder, ReachesEveryButtonAndEveryField)
+{
+    // What the mouse alone reaches is out of reach of whoever works with the keyboard.
+    const QStringList order{"tNom", "tPrenom", "tVille", "bEnregistrer", "bFermer"};
+    for (const auto& [name, policy] : {std::pair("bFermer", Qt::NoFocus), std::pair("tPrenom", Qt::ClickFocus)}) {
+        EXPECT_NONFATAL_FAILURE(expectTabOrderOfAGroupAndAColumn(order, {{name, policy}}),
+                                std::string("Tab never reaches ") + name + ", whose focus policy refuses it");
     }
 }
 
@@ -415,15 +456,6 @@ TEST(Letters, ALabelThatMarksALetterLeadsToAField)
     EXPECT_NONFATAL_FAILURE(expectLetters(dialog, "a dialog"), "a dialog: Alt+N marks lNom, lNumero");
 }
 
-/// The names of a family of controls, from 0 to `last`.
-QStringList family(const QString& name, int last)
-{
-    QStringList names;
-    for (int index = 0; index <= last; ++index)
-        names += compose("%1_%2", name, index);
-    return names;
-}
-
 /// What is looked at in every window that a menu entry opens.
 class EveryWindow : public Look {
 protected:
@@ -510,13 +542,13 @@ TEST_F(EveryWindow, TabWalksItInTheOrderOfReading)
 {
     // After a tab's own buttons come the commands that the main window adds, then the aids.
     const QStringList aids[] = {
-        {"bExporter_0", "bArchiveSite"}, {"bExporter_1"}, {"bExporter_2"}, {}, family("obNatureVue", 6)};
+        {"bExporter_0", "bArchiveSite"}, {"bExporter_1"}, {"bExporter_2", "bNoVue"}, {}, {"bVueAnRecule_0"}};
     forEachTab([&](int tab, const QString& name) { expectTabOrder(main, name, aids[tab - 1]); });
 
     forEachWindow([](Driver& dialog, const QString& control) {
         forEachPage(dialog, control, [&](const QString& page) {
-            // The options of the register dialogs come after their buttons.
-            expectTabOrder(dialog, page, {"ckVueUnique", "ckCollection_Validee"});
+            // The aids and options of the entry dialogs come after their buttons.
+            expectTabOrder(dialog, page, {"bRegistreAnRecule_0", "bNoVue"});
         });
         if (control == "mOutilsAuteur") {
             // Its buttons, in a column beside two groups, take the focus once another author is chosen.
