@@ -1,5 +1,4 @@
 #include "support/MainWindowTest.h"
-#include "support/form_texts.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSlider>
@@ -410,18 +409,34 @@ void expectOwnLetters(const Captions& captions, const QString& where)
     }
 }
 
-/// Fails for each letter that two controls of the window share, and for each label that marks a letter in the caption
-/// that its form gives it but has no field to lead to. A label without a buddy shows its "&" as it stands, which in a
-/// name from the base is only text.
+/// Names of the base that hold an "&", as the windows of EveryWindow show them: it is only text wherever it is shown.
+const QStringList namesWithAnAmpersand{"Saint-Jean & Co", "AD Allier & Cher", "Saint-Pierre & Saint-Paul",
+                                       "Vanisse & Fils"};
+
+/// The text less the names of the base that it holds.
+QString withoutNames(QString text)
+{
+    for (const QString& name : namesWithAnAmpersand)
+        text.remove(name);
+    return text;
+}
+
+bool isPlain(const QLabel& label)
+{
+    return label.textFormat() == Qt::PlainText
+        || (label.textFormat() == Qt::AutoText && !Qt::mightBeRichText(label.text()));
+}
+
+/// Fails for each letter that two controls of the window share, and for each label that marks a letter but has no
+/// field to lead to, whether its caption comes from its form or from the code. A label without a buddy shows its "&"
+/// as it stands, which in a name from the base is only text.
 void expectLetters(const QWidget& window, const QString& where)
 {
     expectOwnLetters(captionsOf(window), where);
     for (const QLabel* label : window.findChildren<QLabel*>()) {
-        const bool plain = label->textFormat() == Qt::PlainText
-            || (label->textFormat() == Qt::AutoText && !Qt::mightBeRichText(label->text()));
-        if (label->window() != &window || !label->isVisible() || label->buddy() || !plain || !isFormText(label->text()))
+        if (label->window() != &window || !label->isVisible() || label->buddy() || !isPlain(*label))
             continue;
-        if (const QKeySequence key = QKeySequence::mnemonic(label->text()); !key.isEmpty()) {
+        if (const QKeySequence key = QKeySequence::mnemonic(withoutNames(label->text())); !key.isEmpty()) {
             ADD_FAILURE() << where << ": " << nameOf(label) << " marks " << key.toString()
                           << " with \"&\" but has no buddy: the key leads nowhere, and the \"&\" shows";
         }
@@ -432,15 +447,15 @@ TEST(Letters, ALabelThatMarksALetterLeadsToAField)
 {
     QDialog dialog;
     auto* layout = new QFormLayout(&dialog);
-    // The captions as a form gives them, and a name from the base, with no buddy.
-    const auto row = [&](const char* name, const char* caption) {
-        auto* label = new QLabel(QCoreApplication::translate("fPersonne", caption));
+    // Captions as a form or the code gives them, and a name from the base, with no buddy.
+    const auto row = [&](const char* name, const QString& caption) {
+        auto* label = new QLabel(caption);
         label->setObjectName(name);
         auto* field = new QLineEdit;
         layout->addRow(label, field);
         return std::pair(label, field);
     };
-    const auto [nom, field] = row("lNom", "&Nom :");
+    const auto [nom, field] = row("lNom", QCoreApplication::translate("fPersonne", "&Nom :"));
     auto* commune = new QLabel;
     commune->setObjectName("lCommune");
     commune->setText("Saint-Jean & Co");
@@ -450,8 +465,12 @@ TEST(Letters, ALabelThatMarksALetterLeadsToAField)
     nom->setBuddy(field);
     expectLetters(dialog, "a dialog");
 
-    const auto [numero, its] = row("lNumero", "&Numéro :");
-    numero->setBuddy(its);
+    const auto [liste, its] = row("lListe", compose("&%1", "Types d'acte :"));
+    liste->show();
+    EXPECT_NONFATAL_FAILURE(expectLetters(dialog, "a dialog"), "a dialog: lListe marks Alt+T");
+    liste->setBuddy(its);
+    const auto [numero, itsNumber] = row("lNumero", "&Numéro :");
+    numero->setBuddy(itsNumber);
     numero->show();
     EXPECT_NONFATAL_FAILURE(expectLetters(dialog, "a dialog"), "a dialog: Alt+N marks lNom, lNumero");
 }
@@ -461,9 +480,14 @@ class EveryWindow : public Look {
 protected:
     EveryWindow()
     {
-        // Enough for every move and export, and every aid of the Vues tab. A name of the base may hold an "&", which
-        // is only text.
-        base().Table_Communes.withKey(1).update({assign(&Commune::COMMUNE, "Saint-Jean & Co")});
+        // Enough for every move and export, and every aid of the Vues tab. The names of the branch that is shown hold
+        // an "&", which is only text.
+        base().Table_Communes.withKey(1).update({assign(&Commune::COMMUNE, namesWithAnAmpersand[0])});
+        base().Table_Archives.withKey(4).update({assign(&Archives::NOM_COURT, namesWithAnAmpersand[1])});
+        base().Table_Collections.withKey(1).update({assign(&Collection::SUBDIVISION, namesWithAnAmpersand[2])});
+        base()
+            .Table_Auteurs.where(column(&Auteur::NOM_AUTEUR) == "Vanisse")
+            .update({assign(&Auteur::NOM_AUTEUR, namesWithAnAmpersand[3])});
         add(Registre{.NO_COLLECTION = 1, .NO_TYPE_REGISTRE = 4, .AN_DEBUT = 1690, .AN_FIN = 1690, .NO_AUTEUR = 2});
         add(Commune{.NO_ARCHIVES = 4, .COMMUNE = "Billom", .CODE_INSEE = "63040"});
         add(Collection{.NO_COMMUNE = 2, .COTE = "B", .VALIDATION = true, .NO_AUTEUR = 2, .NO_ADMIN = 0});
@@ -512,6 +536,15 @@ protected:
                 pages->setCurrentIndex(page);
             look(compose("%1 (%2) %3", control, nameOf(&dialog.window()), page));
         }
+    }
+
+    /// Shows each tab, then each page of every window; `look` gets the window and what it shows.
+    void forEachView(const std::function<void(const QWidget& window, const QString& where)>& look)
+    {
+        forEachTab([&](int, const QString& name) { look(window, name); });
+        forEachWindow([&](const Driver& dialog, const QString& control) {
+            forEachPage(dialog, control, [&](const QString& page) { look(dialog.window(), page); });
+        });
     }
 };
 
@@ -573,10 +606,7 @@ TEST_F(EveryWindow, TabWalksItInTheOrderOfReading)
 
 TEST_F(EveryWindow, EachControlHasALetterOfItsOwn)
 {
-    forEachTab([&](int, const QString& name) { expectLetters(window, name); });
-    forEachWindow([](const Driver& dialog, const QString& control) {
-        forEachPage(dialog, control, [&](const QString& page) { expectLetters(dialog.window(), page); });
-    });
+    forEachView(expectLetters);
 }
 
 TEST_F(Look, EachEntryOfAMenuHasALetterOfItsOwn)
