@@ -1,9 +1,11 @@
+#include "platform/ui/Window.h"
 #include "support/MainWindowTest.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QFormLayout>
@@ -475,6 +477,115 @@ TEST(Letters, ALabelThatMarksALetterLeadsToAField)
     EXPECT_NONFATAL_FAILURE(expectLetters(dialog, "a dialog"), "a dialog: Alt+N marks lNom, lNumero");
 }
 
+/// A text that a control shows, and whether the control reads an "&" in it as the mark of a letter.
+struct Shown {
+    QString control;
+    QString text;
+    bool marksLetters;
+};
+
+/// What the window shows as text: its title, and the captions, texts and choices of its controls.
+QList<Shown> textsOf(const QWidget& window)
+{
+    QList<Shown> texts{{nameOf(&window), window.windowTitle(), false}};
+    for (const QWidget* control : window.findChildren<QWidget*>()) {
+        if (control->window() != &window || !control->isVisible())
+            continue;
+        const QString name = nameOf(control);
+        if (const auto* button = qobject_cast<const QAbstractButton*>(control))
+            texts += {name, button->text(), true};
+        if (const auto* label = qobject_cast<const QLabel*>(control))
+            texts += {name, label->text(), label->buddy() && isPlain(*label)};
+        if (const auto* group = qobject_cast<const QGroupBox*>(control))
+            texts += {name, group->title(), true};
+        if (const auto* tabs = qobject_cast<const QTabBar*>(control)) {
+            for (int tab = 0; tab < tabs->count(); ++tab)
+                texts += {compose("%1 %2", name, tab), tabs->tabText(tab), true};
+        }
+        if (const auto* field = qobject_cast<const QLineEdit*>(control))
+            texts += {name, field->text(), false};
+        if (const auto* field = qobject_cast<const QPlainTextEdit*>(control))
+            texts += {name, field->toPlainText(), false};
+        if (const auto* box = qobject_cast<const QComboBox*>(control)) {
+            for (int entry = 0; entry < box->count(); ++entry)
+                texts += {name, box->itemText(entry), false};
+        }
+    }
+    return texts;
+}
+
+/// The places of the "&" that mark a letter in a caption, where "&&" shows one "&".
+QList<qsizetype> marksIn(const QString& caption)
+{
+    QList<qsizetype> marks;
+    for (qsizetype place = caption.indexOf(u'&'); place >= 0 && place + 1 < caption.size();
+         place = caption.indexOf(u'&', place + 2)) {
+        if (caption[place + 1] != u'&')
+            marks += place;
+    }
+    return marks;
+}
+
+/// Fails for each name of the base that the window does not show as it stands: where an "&" marks a letter, the
+/// name's own must be doubled, as literalCaption() does, and elsewhere it must not.
+void expectNamesAsTheyStand(const QWidget& window, const QString& where)
+{
+    for (const auto& [control, text, marksLetters] : textsOf(window)) {
+        const QList<qsizetype> marks = marksLetters ? marksIn(text) : QList<qsizetype>();
+        for (const QString& name : namesWithAnAmpersand) {
+            if (!marksLetters && text.contains(literalCaption(name))) {
+                ADD_FAILURE() << where << ": " << control << " shows \"" << literalCaption(name)
+                              << "\": a name of the base with its \"&\" doubled, where it marks no letter";
+            }
+            for (qsizetype at = text.indexOf(name); at >= 0; at = text.indexOf(name, at + 1)) {
+                if (std::ranges::any_of(marks, [&](qsizetype mark) { return mark >= at && mark < at + name.size(); }))
+                    ADD_FAILURE() << where << ": " << control << " takes the \"&\" of \"" << name
+                                  << "\", a name of the base, for the mark of a letter: it hides it, and underlines "
+                                     "what follows";
+            }
+        }
+    }
+}
+
+TEST(Letters, ANameOfTheBaseShowsItsAmpersandAsItStands)
+{
+    // Each kind of control that reads an "&" as the mark of a letter, and a label that does not.
+    QDialog dialog;
+    auto* layout = new QVBoxLayout(&dialog);
+    const auto place = [&]<class Control>(Control* control, const char* name) {
+        control->setObjectName(name);
+        layout->addWidget(control);
+        return control;
+    };
+    auto* label = place(new QLabel, "lCommune");
+    label->setBuddy(place(new QLineEdit, "tCommune"));
+    auto* group = place(new QGroupBox, "frCommune");
+    auto* button = place(new QPushButton, "bCommune");
+    auto* box = place(new QCheckBox, "ckCommune");
+    auto* tabs = place(new QTabBar, "tsCommune");
+    tabs->addTab({});
+    auto* plain = place(new QLabel, "lNom");
+    prepareForm(&dialog);
+    const Driver driver(dialog);
+    const std::vector<std::pair<std::string, std::function<void(const QString&)>>> captions{
+        {"lCommune", [&](const QString& text) { label->setText(text); }},
+        {"frCommune", [&](const QString& text) { group->setTitle(text); }},
+        {"bCommune", [&](const QString& text) { button->setText(text); }},
+        {"ckCommune", [&](const QString& text) { box->setText(text); }},
+        {"tsCommune 0", [&](const QString& text) { tabs->setTabText(0, text); }},
+    };
+    const QString name = "Saint-Jean & Co";
+    for (const auto& [control, show] : captions) {
+        show("Commune " + name);
+        EXPECT_NONFATAL_FAILURE(expectNamesAsTheyStand(dialog, "a dialog"),
+                                "a dialog: " + control + " takes the \"&\" of \"Saint-Jean & Co\"");
+        show("Commune " + literalCaption(name));
+        expectNamesAsTheyStand(dialog, "a dialog");
+    }
+    plain->setText(literalCaption(name));
+    EXPECT_NONFATAL_FAILURE(expectNamesAsTheyStand(dialog, "a dialog"), "a dialog: lNom shows \"Saint-Jean && Co\"");
+}
+
 /// What is looked at in every window that a menu entry opens.
 class EveryWindow : public Look {
 protected:
@@ -607,6 +718,19 @@ TEST_F(EveryWindow, TabWalksItInTheOrderOfReading)
 TEST_F(EveryWindow, EachControlHasALetterOfItsOwn)
 {
     forEachView(expectLetters);
+}
+
+TEST_F(EveryWindow, ShowsTheNamesOfTheBaseAsTheyStand)
+{
+    QStringList unseen = namesWithAnAmpersand;
+    forEachView([&](const QWidget& window, const QString& where) {
+        expectNamesAsTheyStand(window, where);
+        for (const Shown& shown : textsOf(window))
+            unseen.removeIf([&](const QString& name) {
+                return shown.text.contains(name) || shown.text.contains(literalCaption(name));
+            });
+    });
+    EXPECT_TRUE(unseen.isEmpty()) << "No window shows " << unseen.join(", ") << ": the test has lost some of its reach";
 }
 
 TEST_F(Look, EachEntryOfAMenuHasALetterOfItsOwn)

@@ -12,6 +12,11 @@ void prepareForm(QWidget* form)
         button->setAutoDefault(false);
 }
 
+QString literalCaption(QString text)
+{
+    return text.replace("&", "&&");
+}
+
 void chainTabOrder(const QList<QWidget*>& order)
 {
     for (qsizetype place = 1; place < order.size(); ++place)

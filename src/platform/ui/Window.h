@@ -12,6 +12,10 @@
 /// Enter unless it has the focus.
 void prepareForm(QWidget* form);
 
+/// A text shown as it stands in a caption that marks a letter with "&": that of a button, a box, a group, a tab, a
+/// menu entry or a label with a buddy. For a name from the base or a path, whose "&" is only text.
+QString literalCaption(QString text);
+
 /// Sets the order of the Tab key: each control follows the one before it.
 void chainTabOrder(const QList<QWidget*>& order);
 
