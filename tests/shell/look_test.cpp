@@ -1,8 +1,11 @@
+#include "platform/ui/Window.h"
 #include "support/MainWindowTest.h"
-#include "support/form_texts.h"
 
+#include <QAbstractItemView>
+#include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QFormLayout>
@@ -12,11 +15,14 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSet>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextEdit>
 #include <QVBoxLayout>
 
 #include <gtest/gtest-spi.h>
@@ -63,23 +69,44 @@ QString nameOf(const QWidget* control)
     return control->objectName().isEmpty() ? control->metaObject()->className() : control->objectName();
 }
 
-/// Whether the control is a part of another, such as the field of a drop-down list, which Tab reaches as a whole.
+/// Whether the control is a part of another, such as the field of a drop-down list or the header of a grid, which Tab
+/// reaches as a whole.
 bool isPart(const QWidget* control, const QWidget* window)
 {
+    if (qobject_cast<const QScrollBar*>(control))
+        return true; // the keys of its area move it
     for (const QWidget* above = control->parentWidget(); above && above != window; above = above->parentWidget()) {
-        if (qobject_cast<const QComboBox*>(above) || qobject_cast<const QAbstractSpinBox*>(above))
+        if (qobject_cast<const QComboBox*>(above) || qobject_cast<const QAbstractSpinBox*>(above)
+            || qobject_cast<const QAbstractItemView*>(above) || qobject_cast<const QTabBar*>(above))
             return true;
     }
     return false;
 }
 
-/// The controls of the window that the keyboard can reach.
+/// Whether the user works the control: a button or a box, a field that can be typed in, a list, a grid or a strip of
+/// tabs.
+bool takesInput(const QWidget* control)
+{
+    if (const auto* field = qobject_cast<const QLineEdit*>(control))
+        return !field->isReadOnly();
+    if (const auto* field = qobject_cast<const QPlainTextEdit*>(control))
+        return !field->isReadOnly();
+    if (const auto* field = qobject_cast<const QTextEdit*>(control))
+        return !field->isReadOnly();
+    return qobject_cast<const QAbstractButton*>(control) || qobject_cast<const QComboBox*>(control)
+        || qobject_cast<const QAbstractSpinBox*>(control) || qobject_cast<const QAbstractSlider*>(control)
+        || qobject_cast<const QAbstractItemView*>(control) || qobject_cast<const QTabBar*>(control);
+}
+
+/// The controls of the window that the keyboard must reach: those that take input, whether or not they accept Tab,
+/// and the others that accept it.
 QList<QWidget*> focusable(QWidget& window)
 {
     QList<QWidget*> controls;
     for (QWidget* control : window.findChildren<QWidget*>()) {
         if (control->window() == &window && control->isVisible() && control->isEnabled()
-            && (control->focusPolicy() & Qt::TabFocus) && !control->focusProxy() && !isPart(control, &window))
+            && (takesInput(control) || control->focusPolicy() & Qt::TabFocus) && !control->focusProxy()
+            && !isPart(control, &window))
             controls += control;
     }
     return controls;
@@ -225,11 +252,13 @@ void expectTabOrder(const Driver& driver, const QString& which, const QStringLis
     EXPECT_EQ(window.focusWidget(), reached.front()) << "Tab is caught after " << nameOf(reached.back());
 
     QStringList missed;
+    QStringList refused; // by their focus policy
     for (const QWidget* control : focusable(window)) {
         if (!reached.contains(control) && !sharesAStop(control, reached))
-            missed += nameOf(control);
+            (control->focusPolicy() & Qt::TabFocus ? missed : refused) += nameOf(control);
     }
     EXPECT_TRUE(missed.isEmpty()) << "Tab never reaches " << missed.join(", ");
+    EXPECT_TRUE(refused.isEmpty()) << "Tab never reaches " << refused.join(", ") << ", whose focus policy refuses it";
 
     // The walk is a ring: it is read from the first control in the order of reading.
     const auto place = [&](const QWidget* control) { return placeOf(*control, control->rect(), window); };
@@ -276,8 +305,9 @@ void expectTabOrder(const Driver& driver, const QString& which, const QStringLis
 }
 
 /// A dialog as a contributor draws one: a group of three fields, and beside it a column of two buttons, which the
-/// title of the group puts a little higher than the first field. Tab walks the controls in `order`.
-void expectTabOrderOfAGroupAndAColumn(const QStringList& order)
+/// title of the group puts a little higher than the first field. Tab walks the controls in `order`, and some of them
+/// may be given another focus policy.
+void expectTabOrderOfAGroupAndAColumn(const QStringList& order, const std::map<QString, Qt::FocusPolicy>& policies = {})
 {
     QDialog dialog;
     auto* group = new QGroupBox("Personne");
@@ -299,6 +329,8 @@ void expectTabOrderOfAGroupAndAColumn(const QStringList& order)
     layout->addLayout(buttons);
     for (qsizetype index = 1; index < order.size(); ++index)
         QWidget::setTabOrder(dialog.findChild<QWidget*>(order[index - 1]), dialog.findChild<QWidget*>(order[index]));
+    for (const auto& [name, policy] : policies)
+        dialog.findChild<QWidget*>(name)->setFocusPolicy(policy);
     const Driver driver(dialog);
     driver.get(order.front()).setFocus();
     expectTabOrder(driver, "a group of fields and a column of buttons");
@@ -324,6 +356,16 @@ TEST(TabOrder, ReadsAColumnOfButtonsBesideAGroupOfFieldsAfterThem)
                                 std::string("a group of fields and a column of buttons: ") + fault);
         EXPECT_NONFATAL_FAILURE(expectTabOrderOfAGroupAndAColumn(order),
                                 "at a time: tNom, tPrenom, tVille, bEnregistrer, bFermer");
+    }
+}
+
+TEST(TabOrder, ReachesEveryButtonAndEveryField)
+{
+    // What the mouse alone reaches is out of reach of whoever works with the keyboard.
+    const QStringList order{"tNom", "tPrenom", "tVille", "bEnregistrer", "bFermer"};
+    for (const auto& [name, policy] : {std::pair("bFermer", Qt::NoFocus), std::pair("tPrenom", Qt::ClickFocus)}) {
+        EXPECT_NONFATAL_FAILURE(expectTabOrderOfAGroupAndAColumn(order, {{name, policy}}),
+                                std::string("Tab never reaches ") + name + ", whose focus policy refuses it");
     }
 }
 
@@ -369,18 +411,34 @@ void expectOwnLetters(const Captions& captions, const QString& where)
     }
 }
 
-/// Fails for each letter that two controls of the window share, and for each label that marks a letter in the caption
-/// that its form gives it but has no field to lead to. A label without a buddy shows its "&" as it stands, which in a
-/// name from the base is only text.
+/// Names of the base that hold an "&", as the windows of EveryWindow show them: it is only text wherever it is shown.
+const QStringList namesWithAnAmpersand{"Saint-Jean & Co", "AD Allier & Cher", "Saint-Pierre & Saint-Paul",
+                                       "Vanisse & Fils"};
+
+/// The text less the names of the base that it holds.
+QString withoutNames(QString text)
+{
+    for (const QString& name : namesWithAnAmpersand)
+        text.remove(name);
+    return text;
+}
+
+bool isPlain(const QLabel& label)
+{
+    return label.textFormat() == Qt::PlainText
+        || (label.textFormat() == Qt::AutoText && !Qt::mightBeRichText(label.text()));
+}
+
+/// Fails for each letter that two controls of the window share, and for each label that marks a letter but has no
+/// field to lead to, whether its caption comes from its form or from the code. A label without a buddy shows its "&"
+/// as it stands, which in a name from the base is only text.
 void expectLetters(const QWidget& window, const QString& where)
 {
     expectOwnLetters(captionsOf(window), where);
     for (const QLabel* label : window.findChildren<QLabel*>()) {
-        const bool plain = label->textFormat() == Qt::PlainText
-            || (label->textFormat() == Qt::AutoText && !Qt::mightBeRichText(label->text()));
-        if (label->window() != &window || !label->isVisible() || label->buddy() || !plain || !isFormText(label->text()))
+        if (label->window() != &window || !label->isVisible() || label->buddy() || !isPlain(*label))
             continue;
-        if (const QKeySequence key = QKeySequence::mnemonic(label->text()); !key.isEmpty()) {
+        if (const QKeySequence key = QKeySequence::mnemonic(withoutNames(label->text())); !key.isEmpty()) {
             ADD_FAILURE() << where << ": " << nameOf(label) << " marks " << key.toString()
                           << " with \"&\" but has no buddy: the key leads nowhere, and the \"&\" shows";
         }
@@ -391,15 +449,15 @@ TEST(Letters, ALabelThatMarksALetterLeadsToAField)
 {
     QDialog dialog;
     auto* layout = new QFormLayout(&dialog);
-    // The captions as a form gives them, and a name from the base, with no buddy.
-    const auto row = [&](const char* name, const char* caption) {
-        auto* label = new QLabel(QCoreApplication::translate("fPersonne", caption));
+    // Captions as a form or the code gives them, and a name from the base, with no buddy.
+    const auto row = [&](const char* name, const QString& caption) {
+        auto* label = new QLabel(caption);
         label->setObjectName(name);
         auto* field = new QLineEdit;
         layout->addRow(label, field);
         return std::pair(label, field);
     };
-    const auto [nom, field] = row("lNom", "&Nom :");
+    const auto [nom, field] = row("lNom", QCoreApplication::translate("fPersonne", "&Nom :"));
     auto* commune = new QLabel;
     commune->setObjectName("lCommune");
     commune->setText("Saint-Jean & Co");
@@ -409,19 +467,123 @@ TEST(Letters, ALabelThatMarksALetterLeadsToAField)
     nom->setBuddy(field);
     expectLetters(dialog, "a dialog");
 
-    const auto [numero, its] = row("lNumero", "&Numéro :");
-    numero->setBuddy(its);
+    const auto [liste, its] = row("lListe", compose("&%1", "Types d'acte :"));
+    liste->show();
+    EXPECT_NONFATAL_FAILURE(expectLetters(dialog, "a dialog"), "a dialog: lListe marks Alt+T");
+    liste->setBuddy(its);
+    const auto [numero, itsNumber] = row("lNumero", "&Numéro :");
+    numero->setBuddy(itsNumber);
     numero->show();
     EXPECT_NONFATAL_FAILURE(expectLetters(dialog, "a dialog"), "a dialog: Alt+N marks lNom, lNumero");
 }
 
-/// The names of a family of controls, from 0 to `last`.
-QStringList family(const QString& name, int last)
+/// A text that a control shows, and whether the control reads an "&" in it as the mark of a letter.
+struct Shown {
+    QString control;
+    QString text;
+    bool marksLetters;
+};
+
+/// What the window shows as text: its title, and the captions, texts and choices of its controls.
+QList<Shown> textsOf(const QWidget& window)
 {
-    QStringList names;
-    for (int index = 0; index <= last; ++index)
-        names += compose("%1_%2", name, index);
-    return names;
+    QList<Shown> texts{{nameOf(&window), window.windowTitle(), false}};
+    for (const QWidget* control : window.findChildren<QWidget*>()) {
+        if (control->window() != &window || !control->isVisible())
+            continue;
+        const QString name = nameOf(control);
+        if (const auto* button = qobject_cast<const QAbstractButton*>(control))
+            texts += {name, button->text(), true};
+        if (const auto* label = qobject_cast<const QLabel*>(control))
+            texts += {name, label->text(), label->buddy() && isPlain(*label)};
+        if (const auto* group = qobject_cast<const QGroupBox*>(control))
+            texts += {name, group->title(), true};
+        if (const auto* tabs = qobject_cast<const QTabBar*>(control)) {
+            for (int tab = 0; tab < tabs->count(); ++tab)
+                texts += {compose("%1 %2", name, tab), tabs->tabText(tab), true};
+        }
+        if (const auto* field = qobject_cast<const QLineEdit*>(control))
+            texts += {name, field->text(), false};
+        if (const auto* field = qobject_cast<const QPlainTextEdit*>(control))
+            texts += {name, field->toPlainText(), false};
+        if (const auto* box = qobject_cast<const QComboBox*>(control)) {
+            for (int entry = 0; entry < box->count(); ++entry)
+                texts += {name, box->itemText(entry), false};
+        }
+    }
+    return texts;
+}
+
+/// The places of the "&" that mark a letter in a caption, where "&&" shows one "&".
+QList<qsizetype> marksIn(const QString& caption)
+{
+    QList<qsizetype> marks;
+    for (qsizetype place = caption.indexOf(u'&'); place >= 0 && place + 1 < caption.size();
+         place = caption.indexOf(u'&', place + 2)) {
+        if (caption[place + 1] != u'&')
+            marks += place;
+    }
+    return marks;
+}
+
+/// Fails for each name of the base that the window does not show as it stands: where an "&" marks a letter, the
+/// name's own must be doubled, as literalCaption() does, and elsewhere it must not.
+void expectNamesAsTheyStand(const QWidget& window, const QString& where)
+{
+    for (const auto& [control, text, marksLetters] : textsOf(window)) {
+        const QList<qsizetype> marks = marksLetters ? marksIn(text) : QList<qsizetype>();
+        for (const QString& name : namesWithAnAmpersand) {
+            if (!marksLetters && text.contains(literalCaption(name))) {
+                ADD_FAILURE() << where << ": " << control << " shows \"" << literalCaption(name)
+                              << "\": a name of the base with its \"&\" doubled, where it marks no letter";
+            }
+            for (qsizetype at = text.indexOf(name); at >= 0; at = text.indexOf(name, at + 1)) {
+                if (std::ranges::any_of(marks, [&](qsizetype mark) { return mark >= at && mark < at + name.size(); }))
+                    ADD_FAILURE() << where << ": " << control << " takes the \"&\" of \"" << name
+                                  << "\", a name of the base, for the mark of a letter: it hides it, and underlines "
+                                     "what follows";
+            }
+        }
+    }
+}
+
+TEST(Letters, ANameOfTheBaseShowsItsAmpersandAsItStands)
+{
+    // Each kind of control that reads an "&" as the mark of a letter, and a label that does not.
+    QDialog dialog;
+    auto* layout = new QVBoxLayout(&dialog);
+    const auto place = [&]<class Control>(Control* control, const char* name) {
+        control->setObjectName(name);
+        layout->addWidget(control);
+        return control;
+    };
+    auto* label = place(new QLabel, "lCommune");
+    label->setBuddy(place(new QLineEdit, "tCommune"));
+    auto* group = place(new QGroupBox, "frCommune");
+    auto* button = place(new QPushButton, "bCommune");
+    auto* box = place(new QCheckBox, "ckCommune");
+    auto* tabs = place(new QTabBar, "tsCommune");
+    tabs->addTab({});
+    auto* plain = place(new QLabel, "lNom");
+    prepareForm(&dialog);
+    const Driver driver(dialog);
+    const std::vector<std::pair<std::string, std::function<void(const QString&)>>> captions{
+        {"lCommune", [&](const QString& text) { label->setText(text); }},
+        {"frCommune", [&](const QString& text) { group->setTitle(text); }},
+        {"bCommune", [&](const QString& text) { button->setText(text); }},
+        {"ckCommune", [&](const QString& text) { box->setText(text); }},
+        {"tsCommune 0", [&](const QString& text) { tabs->setTabText(0, text); }},
+    };
+    const QString name = "Saint-Jean & Co";
+    for (const auto& [control, show] : captions) {
+        show("Commune " + name);
+        EXPECT_NONFATAL_FAILURE(expectNamesAsTheyStand(dialog, "a dialog"),
+                                "a dialog: " + control + " takes the \"&\" of \"Saint-Jean & Co\"");
+        show("Commune " + literalCaption(name));
+        expectNamesAsTheyStand(dialog, "a dialog");
+    }
+    plain->setText(literalCaption(name));
+    EXPECT_NONFATAL_FAILURE(expectNamesAsTheyStand(dialog, "a dialog"), "a dialog: lNom shows \"Saint-Jean && Co\"");
 }
 
 /// What is looked at in every window that a menu entry opens.
@@ -429,9 +591,14 @@ class EveryWindow : public Look {
 protected:
     EveryWindow()
     {
-        // Enough for every move and export, and every aid of the Vues tab. A name of the base may hold an "&", which
-        // is only text.
-        base().Table_Communes.withKey(1).update({assign(&Commune::COMMUNE, "Saint-Jean & Co")});
+        // Enough for every move and export, and every aid of the Vues tab. The names of the branch that is shown hold
+        // an "&", which is only text.
+        base().Table_Communes.withKey(1).update({assign(&Commune::COMMUNE, namesWithAnAmpersand[0])});
+        base().Table_Archives.withKey(4).update({assign(&Archives::NOM_COURT, namesWithAnAmpersand[1])});
+        base().Table_Collections.withKey(1).update({assign(&Collection::SUBDIVISION, namesWithAnAmpersand[2])});
+        base()
+            .Table_Auteurs.where(column(&Auteur::NOM_AUTEUR) == "Vanisse")
+            .update({assign(&Auteur::NOM_AUTEUR, namesWithAnAmpersand[3])});
         add(Registre{.NO_COLLECTION = 1, .NO_TYPE_REGISTRE = 4, .AN_DEBUT = 1690, .AN_FIN = 1690, .NO_AUTEUR = 2});
         add(Commune{.NO_ARCHIVES = 4, .COMMUNE = "Billom", .CODE_INSEE = "63040"});
         add(Collection{.NO_COMMUNE = 2, .COTE = "B", .VALIDATION = true, .NO_AUTEUR = 2, .NO_ADMIN = 0});
@@ -481,6 +648,15 @@ protected:
             look(compose("%1 (%2) %3", control, nameOf(&dialog.window()), page));
         }
     }
+
+    /// Shows each tab, then each page of every window; `look` gets the window and what it shows.
+    void forEachView(const std::function<void(const QWidget& window, const QString& where)>& look)
+    {
+        forEachTab([&](int, const QString& name) { look(window, name); });
+        forEachWindow([&](const Driver& dialog, const QString& control) {
+            forEachPage(dialog, control, [&](const QString& page) { look(dialog.window(), page); });
+        });
+    }
 };
 
 QString sizeText(QSize size)
@@ -510,13 +686,13 @@ TEST_F(EveryWindow, TabWalksItInTheOrderOfReading)
 {
     // After a tab's own buttons come the commands that the main window adds, then the aids.
     const QStringList aids[] = {
-        {"bExporter_0", "bArchiveSite"}, {"bExporter_1"}, {"bExporter_2"}, {}, family("obNatureVue", 6)};
+        {"bExporter_0", "bArchiveSite"}, {"bExporter_1"}, {"bExporter_2", "bNoVue"}, {}, {"bVueAnRecule_0"}};
     forEachTab([&](int tab, const QString& name) { expectTabOrder(main, name, aids[tab - 1]); });
 
     forEachWindow([](Driver& dialog, const QString& control) {
         forEachPage(dialog, control, [&](const QString& page) {
-            // The options of the register dialogs come after their buttons.
-            expectTabOrder(dialog, page, {"ckVueUnique", "ckCollection_Validee"});
+            // The aids and options of the entry dialogs come after their buttons.
+            expectTabOrder(dialog, page, {"bRegistreAnRecule_0", "bNoVue"});
         });
         if (control == "mOutilsAuteur") {
             // Its buttons, in a column beside two groups, take the focus once another author is chosen.
@@ -541,10 +717,20 @@ TEST_F(EveryWindow, TabWalksItInTheOrderOfReading)
 
 TEST_F(EveryWindow, EachControlHasALetterOfItsOwn)
 {
-    forEachTab([&](int, const QString& name) { expectLetters(window, name); });
-    forEachWindow([](const Driver& dialog, const QString& control) {
-        forEachPage(dialog, control, [&](const QString& page) { expectLetters(dialog.window(), page); });
+    forEachView(expectLetters);
+}
+
+TEST_F(EveryWindow, ShowsTheNamesOfTheBaseAsTheyStand)
+{
+    QStringList unseen = namesWithAnAmpersand;
+    forEachView([&](const QWidget& window, const QString& where) {
+        expectNamesAsTheyStand(window, where);
+        for (const Shown& shown : textsOf(window))
+            unseen.removeIf([&](const QString& name) {
+                return shown.text.contains(name) || shown.text.contains(literalCaption(name));
+            });
     });
+    EXPECT_TRUE(unseen.isEmpty()) << "No window shows " << unseen.join(", ") << ": the test has lost some of its reach";
 }
 
 TEST_F(Look, EachEntryOfAMenuHasALetterOfItsOwn)

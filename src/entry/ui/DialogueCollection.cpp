@@ -15,11 +15,10 @@ DialogueCollection::DialogueCollection(Session& session, Description description
     ui->lCollectionInformation->setText(m_description.information);
     setTextColor(ui->lCollectionInformation, Qt::blue);
 
-    // The form's fields come last in the order of the Tab key, and the buttons must follow them.
+    // The form's fields come last in the order of the Tab key, and the buttons must follow them, then its aids.
     m_form = new FormulaireCollection(session, m_description.usage, ui->frFiche);
     ui->frFiche->layout()->addWidget(m_form);
-    setTabOrder(m_form->lastField(), ui->bOk);
-    setTabOrder(ui->bOk, ui->bAnnuler);
+    chainTabOrder(QList<QWidget*>{m_form->lastField(), ui->bOk, ui->bAnnuler} + m_form->aids());
 
     on(ui->lbCommuneListe, &KeyedList::ticksChanged, [this] {
         ui->lCommuneNb->setText(

@@ -37,6 +37,8 @@ DialogueRegistre::DialogueRegistre(Session& session, const QString& titre, const
     m_lignes = new LignesVues(session, *m_pave, ui->frVues);
     ui->frVues->layout()->addWidget(m_lignes);
     m_lignes->followInTabOrder(ui->cbRegistreNbTypesActes);
+    // Typing runs through the fields to the buttons: the aids follow, in the order of reading.
+    chainTabOrder(QList<QWidget*>{ui->ckCollection_Detaillee} + m_pave->keys() + m_lignes->steps());
     ui->cbRegistreNbTypesActes->setEntries(lineCounts());
     ui->cbTypeRegistre->setEntries(Types_Registres_Chargement(session.base()));
 

@@ -118,7 +118,7 @@ QWidgetList LignesVues::addSteps(int line, TextField* field, int column, const c
                 addControl<QToolButton>(line, column + direction * place++,
                                         compose("%1%2%3", name, step > 0 ? "Avance" : "Recule", length), toolTip);
             button->setText(compose("%1%2", step > 0 ? "+" : "-", length));
-            button->setFocusPolicy(Qt::ClickFocus);
+            button->setFocusPolicy(Qt::StrongFocus);
             onClick(button, [field, step] { Vue_Deplacement(field, step); });
             buttons += button;
         }
@@ -227,6 +227,11 @@ void LignesVues::followInTabOrder(QWidget* previous)
                                           l.tVueVueFinale, l.tVueNbActes})
             setTabOrder(std::exchange(previous, field), field);
     }
+}
+
+QList<QWidget*> LignesVues::steps() const
+{
+    return readingOrder(*m_grid, QToolButton::staticMetaObject);
 }
 
 void LignesVues::focusFirstYear()

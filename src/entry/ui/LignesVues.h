@@ -39,6 +39,8 @@ public:
 
     /// Puts the fields next after this control in the order of the Tab key.
     void followInTabOrder(QWidget* previous);
+    /// The buttons beside the fields, which typing skips, in the order of reading.
+    QList<QWidget*> steps() const;
     void focusFirstYear();
     void focusFirstView();
 

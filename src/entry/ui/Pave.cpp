@@ -22,7 +22,7 @@ Pave::Pave(User& user, QWidget* parent)
         auto* button = new QToolButton(this);
         button->setObjectName(compose("bChiffre_%1", key));
         button->setText(key == Erase ? "<-- Effacer" : toText(key));
-        button->setFocusPolicy(Qt::ClickFocus);
+        button->setFocusPolicy(Qt::StrongFocus);
         button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
         onClick(button, [this, key] { press(key); });
 
@@ -34,6 +34,11 @@ Pave::Pave(User& user, QWidget* parent)
     }
     for (int column = 0; column < 3; ++column)
         grid->setColumnMinimumWidth(column, fontMetrics().horizontalAdvance(u'0') * 7);
+}
+
+QList<QWidget*> Pave::keys() const
+{
+    return readingOrder(*layout());
 }
 
 void Pave::serve(TextField* field)

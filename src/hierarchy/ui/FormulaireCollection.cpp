@@ -187,6 +187,11 @@ QWidget* FormulaireCollection::lastField() const
     return ui->tCollectionDateExport;
 }
 
+QList<QWidget*> FormulaireCollection::aids() const
+{
+    return {ui->bNoVue};
+}
+
 void FormulaireCollection::Saisie_Insertion_Marque_Vue(QStringView marque)
 {
     if (!ui->tCollectionLien->textCursor().hasSelection())

@@ -44,6 +44,8 @@ public:
 
     QWidget* firstField() const;
     QWidget* lastField() const;
+    /// What typing skips, in the order of reading: it follows the buttons of the window in the order of the Tab key.
+    QList<QWidget*> aids() const;
 
 private:
     void Mise_A_Jour_Disposition();

@@ -30,7 +30,7 @@ OngletCollections::OngletCollections(Session& session, QWidget* parent)
     auto* layout = new QVBoxLayout(fiche());
     layout->setContentsMargins({});
     layout->addWidget(m_form);
-    Fiche_Branchement(m_form->firstField(), m_form->lastField());
+    Fiche_Branchement(m_form->firstField(), m_form->lastField(), m_form->aids());
     m_form->watchBoxes(marks());
 }
 

@@ -1,5 +1,6 @@
 #include "platform/ui/Window.h"
 
+#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 
@@ -9,6 +10,42 @@ void prepareForm(QWidget* form)
         label->setTextFormat(Qt::PlainText);
     for (QPushButton* button : form->findChildren<QPushButton*>())
         button->setAutoDefault(false);
+}
+
+QString literalCaption(QString text)
+{
+    return text.replace("&", "&&");
+}
+
+void chainTabOrder(const QList<QWidget*>& order)
+{
+    for (qsizetype place = 1; place < order.size(); ++place)
+        QWidget::setTabOrder(order[place - 1], order[place]);
+}
+
+QList<QWidget*> readingOrder(const QLayout& layout, const QMetaObject& kind)
+{
+    QList<QLayoutItem*> items;
+    if (const auto* grid = qobject_cast<const QGridLayout*>(&layout)) {
+        for (int row = 0; row < grid->rowCount(); ++row) {
+            for (int column = 0; column < grid->columnCount(); ++column) {
+                QLayoutItem* item = grid->itemAtPosition(row, column);
+                if (item && !items.contains(item))
+                    items += item; // once, however many cells it spans
+            }
+        }
+    } else {
+        for (int index = 0; index < layout.count(); ++index)
+            items += layout.itemAt(index);
+    }
+    QList<QWidget*> controls;
+    for (QLayoutItem* item : items) {
+        if (const QLayout* inner = item->layout())
+            controls += readingOrder(*inner, kind);
+        else if (QWidget* control = item->widget(); control && kind.cast(control))
+            controls += control;
+    }
+    return controls;
 }
 
 void keepPlaceWhenHidden(const QList<QWidget*>& controls)

@@ -12,6 +12,17 @@
 /// Enter unless it has the focus.
 void prepareForm(QWidget* form);
 
+/// A text shown as it stands in a caption that marks a letter with "&": that of a button, a box, a group, a tab, a
+/// menu entry or a label with a buddy. For a name from the base or a path, whose "&" is only text.
+QString literalCaption(QString text);
+
+/// Sets the order of the Tab key: each control follows the one before it.
+void chainTabOrder(const QList<QWidget*>& order);
+
+/// The controls of a layout in the order of reading, those of the layouts within it in their place: a grid row by row
+/// from the top, each row from the left, a row or a column in its order. Only those of `kind`, when it is given.
+QList<QWidget*> readingOrder(const QLayout& layout, const QMetaObject& kind = QWidget::staticMetaObject);
+
 /// Keeps the rest of a form still while these controls come and go.
 void keepPlaceWhenHidden(const QList<QWidget*>& controls);
 

@@ -53,8 +53,7 @@ void Editeur::Fiche_Branchement(QWidget* first, const QList<QWidget*>& ordinaire
         if (field->focusPolicy() & Qt::TabFocus && !field->focusProxy())
             order += field;
     }
-    for (qsizetype place = 1; place < order.size(); ++place)
-        setTabOrder(order[place - 1], order[place]);
+    chainTabOrder(order);
 }
 
 void Editeur::focusFirstField()

@@ -139,8 +139,7 @@ void Onglet::Ordre_Tabulation()
             order += command;
     }
     order += m_aides;
-    for (qsizetype place = 1; place < order.size(); ++place)
-        setTabOrder(order[place - 1], order[place]);
+    chainTabOrder(order);
 }
 
 QPushButton* Onglet::addCommand(const QString& name, const QString& caption, const QString& toolTip)

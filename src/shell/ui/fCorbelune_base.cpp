@@ -88,7 +88,7 @@ void fCorbelune::Bases_Recentes_Affichage()
     for (int place = 0; QAction * entry : mFichierNom) {
         const QString path = paths.value(place++);
         entry->setData(path);
-        entry->setText(compose("&%1 %2", place, QString(path).replace("&", "&&")));
+        entry->setText(compose("&%1 %2", place, literalCaption(path)));
         entry->setVisible(!path.isEmpty());
         entry->setChecked(m_session.isOpen() && isSameFile(path, m_session.Chemin_Base()));
     }

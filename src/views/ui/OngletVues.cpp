@@ -35,13 +35,15 @@ OngletVues::OngletVues(Session& session, QWidget* parent)
         obNatureVue->button(place++)->setToolTip(nature.description.toString());
     }
 
-    // Typing runs through the fields to Enregistrer: the nature and the options for the next range come after.
-    const QList<QWidget*> aides{
-        ui->obNatureVue_0,         ui->obNatureVue_1,         ui->obNatureVue_2,        ui->obNatureVue_3,
-        ui->obNatureVue_4,         ui->obNatureVue_5,         ui->obNatureVue_6,        ui->bVueVisualisation,
-        ui->ckVueTypeActe,         ui->ckVueTableAssociee,    ui->ckVueMemoriseAnnee,   ui->obVueProgressionAn_0,
-        ui->obVueProgressionAn_1,  ui->obVueProgressionAn_2,  ui->obVueProgressionAn_3, ui->ckVueEnchaineVue,
-        ui->obVueProgressionVue_0, ui->obVueProgressionVue_1, ui->ckVueUnique};
+    // Typing runs through the fields to Enregistrer: the buttons beside them, the nature and the options for the next
+    // range come after, in the order of reading.
+    const QList<QWidget*> aides = readingOrder(*ui->gridLayout, QToolButton::staticMetaObject)
+        + QList<QWidget*>{
+            ui->obNatureVue_0,         ui->obNatureVue_1,         ui->obNatureVue_2,        ui->obNatureVue_3,
+            ui->obNatureVue_4,         ui->obNatureVue_5,         ui->obNatureVue_6,        ui->bVueVisualisation,
+            ui->ckVueTypeActe,         ui->ckVueTableAssociee,    ui->ckVueMemoriseAnnee,   ui->obVueProgressionAn_0,
+            ui->obVueProgressionAn_1,  ui->obVueProgressionAn_2,  ui->obVueProgressionAn_3, ui->ckVueEnchaineVue,
+            ui->obVueProgressionVue_0, ui->obVueProgressionVue_1, ui->ckVueUnique};
     Fiche_Branchement(ui->cbVueTypeActe_0, ui->ckVuePubli, aides);
     marks().watch(ui->cbVueTypeActe_0, ui->lVueTitre_0);
     marks().watch(ui->tVueAnFin, ui->lVueTitre_1);
