@@ -44,7 +44,10 @@ fOptions::~fOptions() = default;
 
 QString fOptions::controlName(const char* prefix, const char* key)
 {
-    return prefix + QString(key).replace(u'ô', u'o');
+    // Each accented letter splits into its letter and its accent, which goes.
+    QString name = QString(key).normalized(QString::NormalizationForm_D);
+    name.removeIf([](QChar character) { return character.category() == QChar::Mark_NonSpacing; });
+    return prefix + name;
 }
 
 template <class Control, class Option>
