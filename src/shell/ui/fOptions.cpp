@@ -44,10 +44,7 @@ fOptions::~fOptions() = default;
 
 QString fOptions::controlName(const char* prefix, const char* key)
 {
-    // Each accented letter splits into its letter and its accent, which goes.
-    QString name = QString(key).normalized(QString::NormalizationForm_D);
-    name.removeIf([](QChar character) { return character.category() == QChar::Mark_NonSpacing; });
-    return prefix + name;
+    return prefix + withoutAccents(key);
 }
 
 template <class Control, class Option>
