@@ -25,10 +25,6 @@
 
 namespace {
 
-constexpr char Affixes[] = "/usr/share/hunspell/fr_FR.aff";
-constexpr char Words[] = "/usr/share/hunspell/fr_FR.dic";
-constexpr char Package[] = "hunspell-fr-classical";
-
 /// The word, then the same with accents on its capitals, which French may leave out: "Ecart", "ETATS".
 QStringList spellings(const QString& word)
 {
@@ -52,19 +48,11 @@ QStringList spellings(const QString& word)
     return spellings;
 }
 
-/// The file, which must exist.
-const char* existing(const char* path, const char* package)
-{
-    if (!QFile::exists(path))
-        throw std::runtime_error(std::string("No such file: ") + path + ", which " + package + " gives");
-    return path;
-}
-
 /// The French dictionary, to which the program's own words are added.
 class Dictionary {
 public:
     Dictionary()
-        : m_hunspell(existing(Affixes, Package), existing(Words, Package))
+        : m_hunspell(CORBELUNE_FRENCH_DICTIONARY ".aff", CORBELUNE_FRENCH_DICTIONARY ".dic")
     {
         QFile list(CORBELUNE_OWN_WORDS);
         if (!list.open(QIODevice::ReadOnly | QIODevice::Text))
