@@ -69,6 +69,14 @@ private:
 
 } // namespace
 
+QString withoutAccents(const QString& text)
+{
+    // Each accented letter splits into its letter and its accent, which goes.
+    QString plain = text.normalized(QString::NormalizationForm_D);
+    plain.removeIf([](QChar character) { return character.category() == QChar::Mark_NonSpacing; });
+    return plain;
+}
+
 QString zeroPadded(qint64 number, int digits)
 {
     if (number < 0)

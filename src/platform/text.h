@@ -42,6 +42,9 @@ QString compose(const QString& pattern, const Values&... values)
     return pattern.arg(toText(values)...);
 }
 
+/// The text with no accent on its letters: "Contrôle" gives "Controle".
+QString withoutAccents(const QString& text);
+
 /// A number with zeros in front up to `digits` digits; a longer one is written whole.
 QString zeroPadded(qint64 number, int digits);
 

@@ -199,6 +199,7 @@ TEST_F(CommuneLists, AuthorsAndTypes)
     add(Collection{.NO_COMMUNE = 77, .COTE = "Orpheline"});
     base().Table_Communes.all().update({assign(&Commune::COMMUNE, std::nullopt)});
     add(TypeActe{.TYPE_ACTE = "Zéro", .NO_TABLE = 999, .NATURE = "?"});
+    add(TypeRegistre{.TYPE_REGISTRE = "Zéro"});
 
     EXPECT_THAT(lines({.code = "AuteursListe"}), ElementsAre("Émile|e@x.example||Note", testing::_));
     EXPECT_THAT(lines({.code = "AuteursRegistres"}),
@@ -208,7 +209,9 @@ TEST_F(CommuneLists, AuthorsAndTypes)
     EXPECT_EQ(types.first(), "Adoptions|X|Acte|Table des adoptions");
     EXPECT_THAT(types, Contains("Table des mariages|X|Table||X"));
     EXPECT_EQ(types.last(), "Zéro||inconnue|inconnu");
-    EXPECT_EQ(lines({.code = "TypesRegistres"}).first(), "Autres|X");
+    const QStringList registerTypes = lines({.code = "TypesRegistres"});
+    EXPECT_EQ(registerTypes.first(), "Autres|X");
+    EXPECT_EQ(registerTypes.last(), "Zéro");
 }
 
 TEST_F(ReportTest, TheRegisterSheetHasABlockForEveryFourYears)

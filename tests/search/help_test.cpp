@@ -1,9 +1,14 @@
 #include "platform/product.h"
+#include "schema/options.h"
+#include "shell/ui/fOptions.h"
 #include "support/MainWindowTest.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QTabWidget>
 
 namespace {
 
@@ -106,6 +111,87 @@ TEST_F(HelpTest, NamesEveryEntryThatOpensAWindowOrAReport)
     }
     EXPECT_THAT(unnamed, testing::IsEmpty())
         << "The guide, search/ui/aide.txt, quotes the caption of neither these entries nor a submenu above them";
+}
+
+/// The lines of the chapter "11. OPTIONS" that describe options, by the name of the page of the dialog whose list they
+/// are in.
+std::map<QString, QStringList> optionLines(const QString& guide)
+{
+    static const QRegularExpression page(R"re(^   - "([^"]+)")re");
+    std::map<QString, QStringList> lines;
+    QString current;
+    for (const QString& line : guide.section("\n11. OPTIONS\n", 1).section("\n12. ", 0, 0).split('\n')) {
+        if (const auto match = page.match(line); match.hasMatch())
+            current = match.captured(1);
+        else if (line.startsWith(QString(11, ' ') + '.'))
+            lines[current] += line.trimmed();
+    }
+    return lines;
+}
+
+/// The caption of the control of an option: that of its box, or that of the label of its field.
+QString captionOf(const QWidget& control)
+{
+    if (const auto* box = qobject_cast<const QCheckBox*>(&control))
+        return box->text();
+    for (const QLabel* label : control.window()->findChildren<QLabel*>()) {
+        if (label->buddy() == &control)
+            return label->text();
+    }
+    return {};
+}
+
+/// A caption as a line of the guide holds it: without the letter of Alt or the colon of a label, and whatever the
+/// case or the accents of its letters.
+QString folded(const QString& text)
+{
+    return withoutAccents(plain(text).remove(QRegularExpression("\\s*:$"))).toLower();
+}
+
+TEST_F(HelpTest, DescribesEachOptionInTheListOfItsPage)
+{
+    // The options of the three lists, with the prefix of their controls, and the two places where a base opens.
+    std::vector<std::pair<const char*, const char*>> options;
+    for (const auto& option : Options_Dossiers())
+        options.emplace_back("t", option.key);
+    for (const auto& option : Options_Nombres())
+        options.emplace_back("t", option.key);
+    for (const auto& option : Options_Fonctions())
+        options.emplace_back("ck", option.key);
+    options.emplace_back("t", "Archives");
+    options.emplace_back("t", "Commune");
+
+    std::map<QString, QStringList> unused = optionLines(guide());
+    QStringList undescribed;
+    main.inDialog("mOutilsOptions", [&](const Driver& dialog) {
+        const auto& pages = dialog.get<QTabWidget>("tsOptions");
+        for (const auto& [prefix, key] : options) {
+            // One that the form lacks fails OpenBase.EachOptionIsSetByItsOwnControl.
+            const auto* control = dialog.window().findChild<const QWidget*>(fOptions::controlName(prefix, key));
+            if (!control)
+                continue;
+            QString page;
+            for (int index = 0; index < pages.count(); ++index) {
+                if (pages.widget(index)->isAncestorOf(control))
+                    page = plain(pages.tabText(index));
+            }
+            const QString caption = captionOf(*control);
+            QStringList& lines = unused[page];
+            if (caption.isEmpty()
+                || lines.removeIf([&](const QString& line) { return folded(line).contains(folded(caption)); }) == 0)
+                undescribed += compose("%1 (\"%2\") on the page \"%3\"", control->objectName(), caption, page);
+        }
+    });
+    EXPECT_THAT(undescribed, testing::IsEmpty())
+        << "The chapter \"11. OPTIONS\" of the guide, search/ui/aide.txt, has no line in the list of their page that "
+           "holds the caption of these options";
+    QStringList stale;
+    for (const auto& [page, lines] : unused) {
+        for (const QString& line : lines)
+            stale += compose("%1 (the page \"%2\")", line, page);
+    }
+    EXPECT_THAT(stale, testing::IsEmpty())
+        << "These lines of the chapter \"11. OPTIONS\" of the guide hold the caption of no option of their page";
 }
 
 TEST_F(HelpTest, F1OpensItFromTheMainWindowAndFromEveryDialogOverIt)

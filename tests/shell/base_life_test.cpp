@@ -210,6 +210,13 @@ TEST_F(OpenBase, OptionsApplyAtOnceAndAllIsKeptForTheNextRun)
     EXPECT_TRUE(settings.flag("Vue_suivante", "Vue_unique", false));
 }
 
+TEST(OptionControl, IsNamedAfterItsKeyWithoutAccents)
+{
+    EXPECT_EQ(fOptions::controlName("ck", "ContrôleVersion"), "ckControleVersion");
+    EXPECT_EQ(fOptions::controlName("ck", "ConfirmeArrêt"), "ckConfirmeArret");
+    EXPECT_EQ(fOptions::controlName("t", "Écart_Année_Reçue"), "tEcart_Annee_Recue");
+}
+
 TEST_F(OpenBase, EachOptionIsSetByItsOwnControl)
 {
     Options expected = session.options;

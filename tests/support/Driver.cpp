@@ -2,6 +2,7 @@
 
 #include "platform/ui/Fields.h"
 #include "platform/ui/Grid.h"
+#include "support/french_words.h"
 
 #include <QAction>
 #include <QApplication>
@@ -207,6 +208,7 @@ void Driver::inDialog(const std::function<void()>& open, const std::function<voi
             return;
         watch.stop();
         worked = true;
+        expectFrenchCaptions(*window); // as it opens, whatever the test does with it
         const auto error = attempt([&] {
             Driver dialog(*window);
             work(dialog);

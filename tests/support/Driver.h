@@ -51,6 +51,7 @@ public:
     QString focus() const;
 
     /// Runs `open`, which must show a modal window, and works that window with `work`. It is closed if still open.
+    /// The words of the window must be French.
     static void inDialog(const std::function<void()>& open, const std::function<void(Driver&)>& work);
     /// The same for the window that a button or menu entry opens.
     void inDialog(const QString& name, const std::function<void(Driver&)>& work) const;

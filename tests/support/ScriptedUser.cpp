@@ -1,5 +1,7 @@
 #include "support/ScriptedUser.h"
 
+#include "support/french_words.h"
+
 ScriptedUser::~ScriptedUser()
 {
     verify();
@@ -11,10 +13,12 @@ void ScriptedUser::verify()
         ADD_FAILURE() << "Expected " << step.kind << " never came: " << step.text;
 }
 
-ScriptedUser::Step ScriptedUser::next(const QString& kind, const QString& text)
+ScriptedUser::Step ScriptedUser::next(const QString& kind, const QString& text, const QString& title)
 {
     if (watcher)
         watcher(text);
+    expectFrench(title, "the title of the " + kind);
+    expectFrench(text, kind);
     if (m_script.empty()) {
         ADD_FAILURE() << "Unexpected " << kind << ": " << text;
         return {};
@@ -60,26 +64,26 @@ void ScriptedUser::answerEveryInput(const QString& prompt, const QString& answer
 void ScriptedUser::show(const Message& message)
 {
     lastMessage = message;
-    next("message", message.text);
+    next("message", message.text, message.title);
 }
 
 Answer ScriptedUser::ask(const Question& question)
 {
     lastQuestion = question;
-    return Answer(next("question", question.text).picked.value_or(int(Answer::No)));
+    return Answer(next("question", question.text, question.title).picked.value_or(int(Answer::No)));
 }
 
-std::optional<QString> ScriptedUser::input(const QString& /*title*/, const QString& prompt, const QString& /*proposed*/)
+std::optional<QString> ScriptedUser::input(const QString& title, const QString& prompt, const QString& /*proposed*/)
 {
     if (m_standing && prompt.contains(m_standing->text))
         return m_standing->typed;
-    return next("input", prompt).typed;
+    return next("input", prompt, title).typed;
 }
 
-std::optional<int> ScriptedUser::choose(const QString& /*title*/, const QString& prompt, const Entries& entries)
+std::optional<int> ScriptedUser::choose(const QString& title, const QString& prompt, const Entries& entries)
 {
     lastChoices = entries;
-    return next("choice", prompt).picked;
+    return next("choice", prompt, title).picked;
 }
 
 std::optional<QString> ScriptedUser::chooseFolder(const QString& title, const QString& folder)
@@ -90,6 +94,7 @@ std::optional<QString> ScriptedUser::chooseFolder(const QString& title, const QS
 std::optional<QString> ScriptedUser::chooseFileToOpen(const FileRequest& request)
 {
     lastFileRequest = request;
+    expectFrench(request.filter, "the filter of the file dialog");
     return next("file dialog", request.title).typed;
 }
 
@@ -110,7 +115,9 @@ bool ScriptedUser::startProgram(const QString& path)
     return desktopWorks;
 }
 
-void ScriptedUser::startProgress(const QString& /*title*/, const QString& action, qint64 /*total*/)
+void ScriptedUser::startProgress(const QString& title, const QString& action, qint64 /*total*/)
 {
+    expectFrench(title, "the title of the progress");
+    expectFrench(action, "progress");
     progressActions += action;
 }

@@ -9,7 +9,8 @@
 #include <functional>
 
 /// A user who expects certain prompts, in order, and answers them. Any other prompt fails the test, and so does an
-/// expected one that never comes. An expected text need only be part of the prompt's text.
+/// expected one that never comes, or one whose words are not French. An expected text need only be part of the
+/// prompt's text.
 class ScriptedUser : public User {
 public:
     ~ScriptedUser() override;
@@ -59,7 +60,8 @@ private:
         std::optional<int> picked;
     };
 
-    Step next(const QString& kind, const QString& text);
+    /// The step that answers a prompt, whose words must be French.
+    Step next(const QString& kind, const QString& text, const QString& title = {});
 
     std::deque<Step> m_script;
     std::optional<Step> m_standing;

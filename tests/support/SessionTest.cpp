@@ -155,6 +155,20 @@ int SessionTest::add(TypeActe row)
     return insert(base().Table_Types_Actes, row, &TypeActe::NO_TYPE_ACTE, today);
 }
 
+int SessionTest::add(TypeRegistre row)
+{
+    if (row.TYPE_REGISTRE.isEmpty())
+        row.TYPE_REGISTRE = "Registres " + toText(base().Table_Types_Registres.nextKey());
+    return insert(base().Table_Types_Registres, row, &TypeRegistre::NO_TYPE_REGISTRE, today);
+}
+
+int SessionTest::add(Logiciel row)
+{
+    if (row.LOGICIEL.isEmpty())
+        row.LOGICIEL = "Logiciel " + toText(base().Table_Logiciel.nextKey());
+    return insert(base().Table_Logiciel, row, &Logiciel::NO_LOGICIEL, today);
+}
+
 FullDisc::FullDisc(qint64 bytes)
     : m_formerLimit(limitFileSize(bytes))
 {

@@ -33,7 +33,8 @@ protected:
     bool killedAtNameIn(const QString& path, const std::function<void()>& command);
     Base& base() const { return session.base(); }
 
-    // These add a row with the next key, and return that key. What the row leaves unset gets a plausible value.
+    // These add a row with the next key, and return that key, to any table but that of the general information, whose
+    // one row every base holds. What the row leaves unset gets a plausible value.
     int add(Archives row);
     int add(Commune row);
     int add(Avancement row);
@@ -42,6 +43,8 @@ protected:
     int add(Vue row);
     int add(Auteur row);
     int add(TypeActe row);
+    int add(TypeRegistre row);
+    int add(Logiciel row);
 
     const QDate today{2016, 8, 13};
     ScriptedUser user;

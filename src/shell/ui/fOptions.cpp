@@ -44,7 +44,7 @@ fOptions::~fOptions() = default;
 
 QString fOptions::controlName(const char* prefix, const char* key)
 {
-    return prefix + QString(key).replace(u'ô', u'o');
+    return prefix + withoutAccents(key);
 }
 
 template <class Control, class Option>
