@@ -1,5 +1,4 @@
 #include "platform/ui/DesktopUser.h"
-#include "support/form_texts.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -29,7 +28,6 @@ int main(int argc, char* argv[])
     testing::InitGoogleTest(&argc, argv);
     const QApplication application(argc, argv);
     speakFrench();
-    hearFormTexts();
     qInstallMessageHandler(failOnWarning);
     return RUN_ALL_TESTS();
 }
