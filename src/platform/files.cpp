@@ -424,7 +424,11 @@ void FileWriter::restoreTarget()
                     target.suffix().isEmpty() ? QString() : '.' + target.suffix());
         if (renameFree(aside, joinPath(target.absolutePath(), name))) {
             kept = joinPath(target.absolutePath(), name);
-            syncToDisc(target.absolutePath(), kept);
+            // Where the file lies is what the user needs most: a folder that cannot be synced does not hide it.
+            try {
+                syncToDisc(target.absolutePath(), kept);
+            } catch (const Error&) {
+            }
             break;
         }
         if (errno != EEXIST)
