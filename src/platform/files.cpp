@@ -111,8 +111,10 @@ void removeIfStale(const QString& path)
     const int descriptor = ::open(QFile::encodeName(path), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
     if (descriptor < 0)
         return;
+    // One that its owner may not write is an earlier file that the user was told of: it is theirs.
     struct stat status = {};
-    if (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && lockWork(descriptor, F_RDLCK))
+    if (::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && (status.st_mode & S_IWUSR) != 0
+        && lockWork(descriptor, F_RDLCK))
         ::unlink(QFile::encodeName(path));
     ::close(descriptor);
 }
@@ -155,6 +157,39 @@ bool renameFree(const QString& from, const QString& to)
         return false;
     ::unlink(source);
     return true;
+}
+
+/// Keeps a file that was set aside, and could not get the name of `target` back, where no sweep takes it, since the
+/// user is told where it lies: under a name of its own beside the target, "rapport (ancien).txt", or else under its
+/// work name without its owner's right to write, by which the sweep knows it. Returns where it lies, or nothing when
+/// the disc takes neither.
+QString keepFromSweeps(const QString& aside, const QString& target, int descriptor)
+{
+    const QFileInfo info(target);
+    for (int number = 1; number <= 99; ++number) {
+        const QString kept = joinPath(info.absolutePath(),
+                                      compose("%1 (ancien%2)%3", info.completeBaseName(),
+                                              number == 1 ? QString() : compose(" %1", number),
+                                              info.suffix().isEmpty() ? QString() : '.' + info.suffix()));
+        if (renameFree(aside, kept)) {
+            // Where the file lies is what the user needs most: a folder that cannot be synced does not hide it.
+            try {
+                syncToDisc(info.absolutePath(), kept);
+            } catch (const Error&) {
+            }
+            return kept;
+        }
+        if (errno != EEXIST)
+            break;
+    }
+    struct stat status = {};
+    if (::fstat(descriptor, &status) != 0 || ::fchmod(descriptor, status.st_mode & ~mode_t(0222)) != 0)
+        return {};
+    if (::fsync(descriptor) == 0)
+        return aside;
+    // A mark that may not last is worse than none: the user would be told that the file stays.
+    ::fchmod(descriptor, status.st_mode);
+    return {};
 }
 
 void writeAll(int descriptor, QByteArrayView bytes, const QString& shownAs)
@@ -384,7 +419,11 @@ void FileWriter::setTargetAside()
     // locks does without.
     if (held < 0)
         throw fileError(m_target, errno);
-    if (!lockWork(held, F_WRLCK) && (errno == EAGAIN || errno == EACCES)) {
+    // Even for the superuser: a work file that its owner may not write is one that the user was told of, which no sweep
+    // takes.
+    struct stat status = {};
+    const bool writable = ::fstat(held, &status) == 0 && (status.st_mode & S_IWUSR) != 0;
+    if (!writable || (!lockWork(held, F_WRLCK) && (errno == EAGAIN || errno == EACCES))) {
         ::close(held);
         throw fileError(m_target, EACCES);
     }
@@ -415,27 +454,15 @@ void FileWriter::restoreTarget()
         // as after a kill before the commit.
         return;
     }
-    // The user is told where it lies: under a name that no sweep takes, when the folder gives one.
-    QString kept = aside;
-    for (int number = 1; number <= 99; ++number) {
-        const QFileInfo target(m_target);
-        const QString name =
-            compose("%1 (ancien%2)%3", target.completeBaseName(), number == 1 ? QString() : compose(" %1", number),
-                    target.suffix().isEmpty() ? QString() : '.' + target.suffix());
-        if (renameFree(aside, joinPath(target.absolutePath(), name))) {
-            kept = joinPath(target.absolutePath(), name);
-            // Where the file lies is what the user needs most: a folder that cannot be synced does not hide it.
-            try {
-                syncToDisc(target.absolutePath(), kept);
-            } catch (const Error&) {
-            }
-            break;
-        }
-        if (errno != EEXIST)
-            break;
-    }
+    const QString kept = keepFromSweeps(aside, m_target, m_asideDescriptor);
     closeAside();
-    throw Error(fileError(m_target, code).number(),
+    const Error::Number number = fileError(m_target, code).number();
+    if (kept.isEmpty())
+        throw Error(number,
+                    compose("Le fichier %1 n'a pas pu reprendre son nom, ni être gardé sous un autre : le disque "
+                            "ne répond plus.",
+                            m_target));
+    throw Error(number,
                 compose("Le fichier %1 n'a pas pu reprendre son nom : il est resté sous le nom %2.", m_target, kept));
 }
 

@@ -178,6 +178,33 @@ TEST_F(DatabaseTest, ATransactionThatTheDiscFailsAnywhereIsDoneOrUndoneAsItSays)
     }
 }
 
+TEST_F(DatabaseTest, ATransactionThatALostDiscStopsAnywhereIsToldAsItWillBeFound)
+{
+    int uncertain = 0;
+    for (qint64 failAt = 1;; ++failAt) {
+        SCOPED_TRACE(compose("the disc is gone from change %1", failAt).toStdString());
+        database->transaction([&] { database->connection().execute("DELETE FROM Gens WHERE NO = 2"); });
+        fileChanges::startLosingDisc(failAt, EIO);
+        const auto failure = attempt([&] {
+            database->transaction([&] { database->insert("Gens", {{"NO", 2}, {"NOM", "Deux"}}); });
+        });
+        const qint64 changes = fileChanges::count();
+        fileChanges::stop();
+        if (changes < failAt)
+            break;
+        // The disc is back: what the base holds once it is opened again is what was told, unless that was not known.
+        reopen();
+        if (failure && failure->number() == Error::Uncertain) {
+            ++uncertain;
+            EXPECT_TRUE(failure->text().contains("ne sera connu qu'à sa prochaine ouverture"))
+                << failure->text().toStdString();
+        } else {
+            EXPECT_EQ(count(), failure ? 1 : 2) << (failure ? failure->text().toStdString() : "");
+        }
+    }
+    EXPECT_GT(uncertain, 0) << "no commit failed where the base could not be read again";
+}
+
 /// A base and the folder of its reports, each on a disc of its own, or both on one, which a test fills.
 class ReportedTransaction : public FolderTest {
 protected:

@@ -79,9 +79,15 @@ protected:
             m_start[name] = readFile(path(name));
     }
 
-    /// Runs `command` from the start, with change `failAt` failing with `code` (none with 0), then opens the base as
-    /// the program does, which sweeps the folder.
-    Left run(const std::function<void()>& command, qint64 failAt, int code)
+    /// How the disc fails at a change: with an errno value, alone or with all that follows, the disc being gone.
+    struct Failing {
+        int code = 0;
+        bool lost = false;
+    };
+
+    /// Runs `command` from the start, with change `failAt` failing (none with 0), then, the disc being back, opens the
+    /// base as the program does, which sweeps the folder.
+    Left run(const std::function<void()>& command, qint64 failAt, Failing failing)
     {
         for (const QString& name : files())
             QFile::remove(path(name));
@@ -89,8 +95,10 @@ protected:
             writeFile(name, content);
         running.attach(std::make_unique<Base>(engine::Database::open(file, running.Mot_De_Passe())));
         listener.heard.clear();
-        if (failAt > 0)
-            fileChanges::startFailing(failAt, code);
+        if (failAt > 0 && failing.lost)
+            fileChanges::startLosingDisc(failAt, failing.code);
+        else if (failAt > 0)
+            fileChanges::startFailing(failAt, failing.code);
         else
             fileChanges::start();
         guarded(listener, command);
@@ -113,20 +121,30 @@ protected:
         return left;
     }
 
-    /// Fails each change of `command` in turn, with an I/O error and with a full disc, and has `agree` judge what each
-    /// run left, beside what the whole run left.
+    /// Fails each change of `command` in turn, with an I/O error, with a full disc and with a disc that is gone from
+    /// then on, and has `agree` judge what each run left, beside what the whole run left. When the command could not
+    /// read the base again to know what it holds, it must claim neither.
     void failEverywhere(const std::function<void()>& command,
                         const std::function<void(const Left& now, const Left& whole)>& agree)
     {
-        const Left whole = run(command, 0, 0);
+        const Left whole = run(command, 0, Failing{});
         const qint64 changes = m_changes;
         ASSERT_GT(changes, 0) << whole.told.toStdString();
         ASSERT_NE(whole.rows, start);
         agree(whole, whole);
-        for (const int code : {EIO, ENOSPC}) {
+        for (const Failing failing : {Failing{EIO}, Failing{ENOSPC}, Failing{EIO, true}}) {
             for (qint64 failAt = 1; failAt <= changes; ++failAt) {
-                SCOPED_TRACE(compose("change %1 of %2 fails with %3", failAt, changes, strerror(code)).toStdString());
-                const Left now = run(command, failAt, code);
+                SCOPED_TRACE(compose("change %1 of %2 fails with %3%4", failAt, changes, strerror(failing.code),
+                                     failing.lost ? ", and the disc is gone" : "")
+                                 .toStdString());
+                const Left now = run(command, failAt, failing);
+                if (now.told.contains("ne sera connu qu'à sa prochaine ouverture")) {
+                    for (const char* claim :
+                         {"Aucune correction", "enregistrées dans la base", "abandonn", "n'a pas pu enregistrer",
+                          "Voulez-vous les visualiser", "Voulez-vous visualiser"})
+                        EXPECT_FALSE(now.told.contains(claim)) << now.told.toStdString();
+                    continue;
+                }
                 // A file that the user is not told of is a leftover.
                 for (const auto& [name, content] : now.files) {
                     EXPECT_TRUE(whole.holds(name) || m_start.contains(name) || now.told.contains(name))
@@ -138,6 +156,13 @@ protected:
                     return;
             }
         }
+    }
+
+    /// The name under which an earlier report lies, when the message says that it could not get its own back.
+    static QString lyingAt(const Left& now)
+    {
+        const QRegularExpressionMatch lies = QRegularExpression("il est resté sous le nom (.+)\\.").match(now.told);
+        return lies.hasMatch() ? QFileInfo(lies.captured(1)).fileName() : QString();
     }
 
     Listener listener;
@@ -185,10 +210,8 @@ TEST_F(FailingDisc, ACheckWithCorrectionsTellsWhatTheBaseHolds)
                 // A file of this run, which stopped, tells of no correction; unless it names where the earlier one
                 // lies, since it could not get its name back.
                 EXPECT_FALSE(says.contains("automatiquement")) << says.toStdString();
-                const QRegularExpressionMatch lies =
-                    QRegularExpression("il est resté sous le nom (.+)\\.").match(now.told);
-                if (lies.hasMatch()) {
-                    EXPECT_EQ(now.text(QFileInfo(lies.captured(1)).fileName()), earlier) << now.told.toStdString();
+                if (!lyingAt(now).isEmpty()) {
+                    EXPECT_EQ(now.text(lyingAt(now)), earlier) << now.told.toStdString();
                 }
             }
         });
@@ -224,7 +247,9 @@ TEST_F(FailingDisc, AnImportTellsWhatTheBaseHolds)
                                << now.told.toStdString() << says.toStdString();
                        } else {
                            EXPECT_TRUE(now.told.contains("abandonné")) << now.told.toStdString();
-                           EXPECT_TRUE(says == earlier || says.contains("L'importation est abandonnée."))
+                           // Or where the earlier report lies, or that it is lost with the disc.
+                           EXPECT_TRUE(says == earlier || says.contains("L'importation est abandonnée.")
+                                       || now.text(lyingAt(now)) == earlier || now.told.contains("ni être gardé"))
                                << now.told.toStdString() << says.toStdString();
                        }
                    });

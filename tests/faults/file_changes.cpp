@@ -20,6 +20,8 @@ std::atomic<qint64> changes = 0;
 std::atomic<qint64> limit = 0;
 std::atomic<qint64> failing = 0;
 std::atomic<int> failure = 0;
+std::atomic<bool> losesDisc = false; ///< every change from the one that fails on fails too, and every read
+std::atomic<bool> gone = false;
 QByteArray refusedPath;
 QByteArray unwritableFolder;
 std::atomic<qint64> room = 0;
@@ -82,7 +84,18 @@ bool change()
     const qint64 number = changes.fetch_add(1) + 1;
     if (number == limit.load())
         ::kill(::getpid(), SIGKILL);
-    if (number != failing.load())
+    if (!gone && number != failing.load())
+        return false;
+    gone = losesDisc.load();
+    errno = failure;
+    return true;
+}
+
+/// Whether a read from the file open at `descriptor` must fail, the disc being gone.
+bool readFails(int descriptor)
+{
+    struct stat status = {};
+    if (!gone.load(std::memory_order_relaxed) || ::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode))
         return false;
     errno = failure;
     return true;
@@ -125,11 +138,19 @@ void startFailing(qint64 failAt, int code)
     failing = failAt;
 }
 
+void startLosingDisc(qint64 failAt, int code)
+{
+    startFailing(failAt, code);
+    losesDisc = true;
+}
+
 void stop()
 {
     counting = false;
     limit = 0;
     failing = 0;
+    losesDisc = false;
+    gone = false;
 }
 
 qint64 count()
@@ -167,6 +188,27 @@ bool killedAtNameIn(const QByteArray& path, const std::function<void()>& work)
 } // namespace fileChanges
 
 extern "C" {
+
+ssize_t read(int descriptor, void* bytes, size_t size)
+{
+    if (readFails(descriptor))
+        return -1;
+    FORWARD(read, descriptor, bytes, size);
+}
+
+ssize_t pread(int descriptor, void* bytes, size_t size, off_t offset)
+{
+    if (readFails(descriptor))
+        return -1;
+    FORWARD(pread, descriptor, bytes, size, offset);
+}
+
+ssize_t pread64(int descriptor, void* bytes, size_t size, off64_t offset)
+{
+    if (readFails(descriptor))
+        return -1;
+    FORWARD(pread64, descriptor, bytes, size, offset);
+}
 
 ssize_t write(int descriptor, const void* bytes, size_t size)
 {

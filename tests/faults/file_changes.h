@@ -7,9 +7,10 @@
 /// Counts the calls of this process that change a file, and can kill it at one of them or make one of them fail.
 ///
 /// The test program defines the C library's functions that change files (write, rename, fsync, unlink, truncate and
-/// the creating opens, with their variants). An executable's definitions come first in the search for a symbol, so
-/// SQLite, Qt and the program all call these, which count and forward to the library's own. Writes to pipes and
-/// terminals do not count. A test forks, counts or arms the kill in the child, and runs a command there.
+/// the creating opens, with their variants), and those that read them. An executable's definitions come first in the
+/// search for a symbol, so SQLite, Qt and the program all call these, which count and forward to the library's own.
+/// Writes to pipes and terminals do not count. A test forks, counts or arms the kill in the child, and runs a command
+/// there.
 namespace fileChanges {
 
 /// Starts counting from 0. With `killAt`, the process kills itself just before the change of that number.
@@ -18,6 +19,10 @@ void start(qint64 killAt = 0);
 /// Starts counting from 0, as start() does, and makes the change of number `failAt` fail with the error `code`
 /// (errno) instead of being made, as a failing disc would. Every other change is made.
 void startFailing(qint64 failAt, int code);
+
+/// The same for a disc that is gone from that change on: every later change fails too, and so does every read of a
+/// file, until stop().
+void startLosingDisc(qint64 failAt, int code);
 
 /// Stops counting, killing and failing.
 void stop();

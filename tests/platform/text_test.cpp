@@ -180,6 +180,12 @@ TEST_F(Files, AFileSetAsideIsKeptFromSweepsAndReplacesNothingWhenItGoesBack)
     EXPECT_FALSE(restore([] {}));
     EXPECT_EQ(readFile(target), "ancien");
 
+    // One that may not be written is refused rather than set aside without the lock, even for the superuser.
+    QFile::setPermissions(target, QFileDevice::ReadOwner);
+    EXPECT_EQ(errorOf([&] { FileWriter(target).setTargetAside(); }), Error::NotAccessible);
+    EXPECT_EQ(readFile(target), "ancien");
+    QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+
     // Another file takes the name meanwhile, and then the folder refuses it: the earlier file is kept under a name of
     // its own, which the message gives, and no sweep takes.
     const auto first = restore([&] { writeFile("rapport.txt", "autre"); });
@@ -197,6 +203,16 @@ TEST_F(Files, AFileSetAsideIsKeptFromSweepsAndReplacesNothingWhenItGoesBack)
     EXPECT_THAT(files(), ElementsAre("rapport (ancien 2).txt", "rapport (ancien).txt"));
     EXPECT_EQ(readFile(path("rapport (ancien).txt")), "ancien");
     EXPECT_EQ(readFile(path("rapport (ancien 2).txt")), "autre");
+
+    // A folder that takes no name at all: the file stays under its work name, marked so that no sweep takes it.
+    writeFile("rapport.txt", "dernier");
+    const auto third = restore([&] { fileChanges::refuseNamesIn(QFile::encodeName(folder())); });
+    fileChanges::refuseNamesIn({});
+    ASSERT_TRUE(third);
+    const QString lies = third->text().section("il est resté sous le nom ", 1).chopped(1);
+    removeStaleWorkFiles(folder());
+    EXPECT_TRUE(lies.contains("/.corbelune-")) << third->text().toStdString();
+    EXPECT_EQ(readFile(lies), "dernier");
 }
 
 TEST_F(Files, AQueueWritesEverythingUntilItsFirstFailure)
