@@ -456,13 +456,12 @@ void FileWriter::restoreTarget()
     }
     const QString kept = keepFromSweeps(aside, m_target, m_asideDescriptor);
     closeAside();
-    const Error::Number number = fileError(m_target, code).number();
+    const Error cause = fileError(m_target, code);
     if (kept.isEmpty())
-        throw Error(number,
-                    compose("Le fichier %1 n'a pas pu reprendre son nom, ni être gardé sous un autre : le disque "
-                            "ne répond plus.",
-                            m_target));
-    throw Error(number,
+        throw Error(cause.number(),
+                    compose("Le fichier %1 n'a pas pu reprendre son nom, ni être gardé sous un autre.\n%2", m_target,
+                            cause.text()));
+    throw Error(cause.number(),
                 compose("Le fichier %1 n'a pas pu reprendre son nom : il est resté sous le nom %2.", m_target, kept));
 }
 
