@@ -8,6 +8,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
+
 namespace engine {
 namespace {
 
@@ -19,13 +21,24 @@ QString journalOf(const QString& path)
 /// A journal whose header has been cleared belongs to a finished transaction. A crash can leave one behind.
 void removeSpentJournal(const QString& path)
 {
-    QFile journal(journalOf(path));
-    char first = 0;
-    if (journal.open(QIODevice::ReadOnly) && (journal.size() == 0 || (journal.getChar(&first) && first == 0)))
-        journal.remove();
+    if (journalTellsOfATransaction(path) == false)
+        QFile::remove(journalOf(path));
 }
 
 } // namespace
+
+std::optional<bool> journalTellsOfATransaction(const QString& path)
+{
+    const int journal = ::open(QFile::encodeName(journalOf(path)), O_RDONLY | O_CLOEXEC);
+    if (journal < 0)
+        return errno == ENOENT ? std::optional(false) : std::nullopt;
+    char first = 0;
+    const ssize_t size = ::pread(journal, &first, 1, 0);
+    ::close(journal);
+    if (size < 0)
+        return std::nullopt;
+    return size == 1 && first != 0;
+}
 
 Error inUseError(const QString& path)
 {

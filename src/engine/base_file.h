@@ -3,6 +3,8 @@
 #include "platform/error.h"
 #include "platform/files.h"
 
+#include <optional>
+
 namespace engine {
 
 /// Marks the header of every base file ("Crbl").
@@ -13,6 +15,11 @@ Error inUseError(const QString& path);
 Error notABaseError(const QString& path, const QString& detail = {});
 /// For a value that its column cannot hold, which only damage or another program leaves: our writes are checked.
 Error damagedValueError(const QString& path, const QString& column);
+
+/// Whether the journal beside a base still tells of a transaction, which SQLite plays back when it next reads the base:
+/// false when there is none, or when it is empty or its header has been cleared, which is SQLite's commit point.
+/// Nothing when it cannot be read.
+std::optional<bool> journalTellsOfATransaction(const QString& path);
 
 /// Holds a base file against every other holder, in this process or another, until destruction or the death of the
 /// process. SQLite's own lock is not enough: the system drops it as soon as any part of this process, a file dialog

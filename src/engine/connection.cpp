@@ -259,18 +259,10 @@ std::optional<bool> Connection::holds(qint64 number) noexcept
         return *stored == number        ? std::optional(true)
             : *stored == m_commitNumber ? std::optional(false)
                                         : std::nullopt;
-    // SQLite could not play its journal back, on a full disc for one. Until its header is cleared, which is the commit
-    // point, the journal is played back at the next reading.
-    const int journal = ::open(QFile::encodeName(m_path + "-journal"), O_RDONLY | O_CLOEXEC);
-    if (journal < 0)
-        return errno == ENOENT ? std::optional(true) : std::nullopt;
-    constexpr std::array<unsigned char, 8> JournalMagic = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
-    std::array<unsigned char, 8> header = {};
-    const ssize_t size = ::pread(journal, header.data(), header.size(), 0);
-    ::close(journal);
-    if (size < 0)
-        return std::nullopt;
-    return header != JournalMagic;
+    // SQLite could not play its journal back, on a full disc for one: it will when it can.
+    if (const std::optional<bool> pending = journalTellsOfATransaction(m_path))
+        return !*pending;
+    return std::nullopt;
 }
 
 std::optional<qint64> Connection::storedCommitNumber() noexcept
