@@ -146,11 +146,13 @@ void Importation_Collection(Session& session)
     }
 
     Bilan_Import outcome;
-    if (const auto failure = attempt([&] { outcome = Importation_Fichier(session, *path); })) {
+    try {
+        outcome = Importation_Fichier(session, *path);
+    } catch (const Error& failure) {
         // The general report would say that the import is abandoned.
-        if (failure->number() != Error::Uncertain)
-            throw Error(*failure);
-        user.fail(failure->text());
+        if (failure.number() != Error::Uncertain)
+            throw;
+        user.fail(failure.text());
         return;
     }
     const QString disc = outcome.Alerte_Disque ? '\n' + engine::discWarning(*outcome.Alerte_Disque) : QString();

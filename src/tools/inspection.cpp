@@ -44,15 +44,19 @@ bool Inspection::correctIfAsked(const QString& message, const std::function<void
         Traitement_Message(Mineure, message);
         return false;
     }
-    if (!m_report)
-        Traitement_Message(Mineure, message + u'\n' + remedy);
-    if (const auto failure = attempt(correction)) {
-        if (m_report)
-            Traitement_Message(Mineure, message);
-        throw Error(*failure);
+    const QString corrected = message + u'\n' + remedy;
+    if (!m_report) {
+        Traitement_Message(Mineure, corrected);
+        correction();
+        return true;
     }
-    if (m_report)
-        Traitement_Message(Mineure, message + u'\n' + remedy);
+    try {
+        correction();
+    } catch (...) {
+        Traitement_Message(Mineure, message);
+        throw;
+    }
+    Traitement_Message(Mineure, corrected);
     return true;
 }
 
