@@ -122,16 +122,17 @@ protected:
     }
 
     /// Fails each change of `command` in turn, with an I/O error, with a full disc and with a disc that is gone from
-    /// then on, and has `agree` judge what each run left, beside what the whole run left. When the command could not
+    /// then on, and has `agree` judge what each run left, beside what the whole run left and whether the base holds all
+    /// of the command's work, since it holds that or none of it. When the command could not
     /// read the base again to know what it holds, it must claim neither.
     void failEverywhere(const std::function<void()>& command,
-                        const std::function<void(const Left& now, const Left& whole)>& agree)
+                        const std::function<void(const Left& now, const Left& whole, bool done)>& agree)
     {
         const Left whole = run(command, 0, Failing{});
         const qint64 changes = m_changes;
         ASSERT_GT(changes, 0) << whole.told.toStdString();
         ASSERT_NE(whole.rows, start);
-        agree(whole, whole);
+        agree(whole, whole, true);
         for (const Failing failing : {Failing{EIO}, Failing{ENOSPC}, Failing{EIO, true}}) {
             for (qint64 failAt = 1; failAt <= changes; ++failAt) {
                 SCOPED_TRACE(compose("change %1 of %2 fails with %3%4", failAt, changes, strerror(failing.code),
@@ -151,7 +152,9 @@ protected:
                         << name << " is left, and nothing names it:\n"
                         << now.told.toStdString();
                 }
-                agree(now, whole);
+                const bool done = now.rows == whole.rows;
+                ASSERT_TRUE(done || now.rows == start) << "the base holds part of the command's work";
+                agree(now, whole, done);
                 if (HasFatalFailure())
                     return;
             }
@@ -194,9 +197,7 @@ TEST_F(FailingDisc, ACheckWithCorrectionsTellsWhatTheBaseHolds)
             Unwatched watcher;
             tools::Controles(running, {.correction = true, .affichage = false}, watcher);
         },
-        [&](const Left& now, const Left& whole) {
-            const bool corrected = now.rows == whole.rows;
-            ASSERT_TRUE(corrected || now.rows == start) << "the base is neither as it was nor corrected";
+        [&](const Left& now, const Left& /*whole*/, bool corrected) {
             const QString says = now.text("Base_Erreurs.txt");
             if (corrected) {
                 EXPECT_FALSE(now.told.contains("Aucune correction")) << now.told.toStdString();
@@ -235,9 +236,7 @@ TEST_F(FailingDisc, AnImportTellsWhatTheBaseHolds)
     listener.chosen = received;
 
     failEverywhere([&] { exchange::Importation_Collection(running); },
-                   [&](const Left& now, const Left& whole) {
-                       const bool imported = now.rows == whole.rows;
-                       ASSERT_TRUE(imported || now.rows == start) << "the base holds part of the import";
+                   [&](const Left& now, const Left& whole, bool imported) {
                        const QString says = now.text("Reçu_Rapport_Import.txt");
                        if (imported) {
                            EXPECT_FALSE(now.told.contains("abandonn")) << now.told.toStdString();
@@ -263,9 +262,7 @@ TEST_F(FailingDisc, APublicationTellsWhatTheBaseAndThePagesHold)
     listener.chosen = path("site.htm");
 
     failEverywhere([&] { mPublication::Publication_Creation(running); },
-                   [&](const Left& now, const Left& whole) {
-                       const bool marked = now.rows == whole.rows;
-                       ASSERT_TRUE(marked || now.rows == start) << "the base holds part of the marks";
+                   [&](const Left& now, const Left& whole, bool marked) {
                        for (const auto& [name, content] : now.files) {
                            const bool former = name == "site.htm" && content == "ancienne page";
                            EXPECT_TRUE((!marked && former) || whole.files.at(name) == content)
