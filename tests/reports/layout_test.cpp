@@ -8,6 +8,8 @@
 
 #include <QRectF>
 
+#include <gtest/gtest-spi.h>
+
 #include <random>
 
 namespace reports {
@@ -55,15 +57,18 @@ QString name(const QString& usual, int rank, int size)
 
 /// Fills every table of a new base that has a key, from the definition that its declaration gave it, so that a report
 /// finds rows whichever table it reads. A table is filled after those that it names, and its rows name theirs: the
-/// first `Crowd` rows name the first row of each, enough for several pages of one commune or one collection, and the
+/// first `crowd` rows name the first row of each, enough for several pages of one commune or one collection, and the
 /// others name each row in turn, so that a list of the whole base runs long whatever it keeps of it.
 class Filling {
 public:
-    static constexpr int Crowd = 100; ///< more lines than a page holds
+    static constexpr std::size_t Pages = 100; ///< more lines than a page holds
+    /// More lines than a preview shows, for each report: the list of the collections of one commune needs the most.
+    static constexpr std::size_t Preview = 3000;
 
-    Filling(engine::Database& database, QDate today)
+    Filling(engine::Database& database, QDate today, std::size_t crowd)
         : m_database(database)
         , m_today(today)
+        , m_crowd(crowd)
     {
         for (const QString& table : database.tableNames()) {
             if (const ColumnDefinition* key = database.table(table).keyColumn())
@@ -125,11 +130,11 @@ private:
     {
         const TableDefinition& definition = m_database.table(table);
         std::map<QString, std::vector<int>> named; // the keys of the tables that it names
-        std::size_t count = Crowd;
+        std::size_t count = m_crowd;
         for (const auto& [column, other] : linksOf(table)) {
             named[column] = keysOf(other);
             if (other != table)
-                count = std::max(count, Crowd + named[column].size());
+                count = std::max(count, m_crowd + named[column].size());
         }
         const int first =
             engine::Selection(m_database, table).max(engine::Column(table, definition.keyColumn()->name)).value_or(0)
@@ -141,7 +146,7 @@ private:
                     row[column.name] = first + int(rank);
                 } else if (const auto keys = named.find(column.name); keys != named.end()) {
                     const std::vector<int>& among = keys->second;
-                    row[column.name] = among[rank < Crowd ? 0 : (rank - Crowd) % among.size()];
+                    row[column.name] = among[rank < m_crowd ? 0 : (rank - m_crowd) % among.size()];
                 } else {
                     row[column.name] = valueOf(column, first + int(rank), row);
                 }
@@ -189,15 +194,16 @@ private:
 
     engine::Database& m_database;
     const QDate m_today;
+    const std::size_t m_crowd;
     std::map<QString, QString> m_tableOfKey; ///< the tables that have a key, by the name of their key
     std::minstd_rand m_random;
 };
 
 class Layout : public ReportTest {
 protected:
-    void fill()
+    void fill(std::size_t crowd = Filling::Pages)
     {
-        base().transaction([&] { Filling(base().database(), today).fill(); });
+        base().transaction([&] { Filling(base().database(), today, crowd).fill(); });
     }
 
     static Demande request(const QString& code)
@@ -230,6 +236,53 @@ TEST_F(Layout, NothingOverlapsOrLeavesItsColumnOrThePaper)
             Impression_Pdf(session, demande, compose("%1/%2-%3.pdf", pictures, demande.code, demande.No_Type),
                            [](int) { return true; });
         }
+    }
+}
+
+constexpr char Stop[] = "... arrêt de l'aperçu";
+
+/// Fails unless a preview of some pages stops past page 50: the notice of the stop is on its last page, and on no
+/// other.
+void expectStopped(const QString& code, const Pages& pages)
+{
+    const auto stops = std::ranges::count_if(pages, [](const Page& page) { return countOf(page, Stop) > 0; });
+    EXPECT_TRUE(stops == 1 && countOf(pages.back(), Stop) == 1)
+        << code << ": each of its loops over rows must end when Edition_Arret_Apercu() says so (" << pages.size()
+        << " pages in preview, " << stops << " with the notice of the stop)";
+}
+
+TEST_F(Layout, EachPreviewStopsPastPage50)
+{
+    fill(Filling::Preview);
+    for (const QString& code : Etats_Codes()) {
+        Demande demande = request(code);
+        // The tally sheets take their pages from the register or the communes of the entry dialog.
+        demande.bordereauRegistre.An_Debut = 1;
+        demande.bordereauRegistre.An_Fin = 2000;
+        demande.bordereauCollection.Communes = QStringList(600, "Billom");
+        const Pages pages = draw(demande);
+        ASSERT_FALSE(pages.empty()) << code;
+        expectStopped(code, pages);
+        EXPECT_THAT(faultsOf(pages.back()), testing::IsEmpty()) << code << ", on the page of the stop";
+    }
+}
+
+TEST_F(Layout, AReportThatGoesOnPastTheStopFailsIt)
+{
+    for (const bool asks : {false, true}) {
+        Pages pages;
+        Edition edition(Mode::Apercu, session.clock.now(), [&](Page page) { pages.push_back(std::move(page)); });
+        edition.debut({.Titre_Etat = "Liste sans fin", .Titres_Colonnes = {"Ligne"}, .X_Colonnes = {10, 200}});
+        for (int line = 0; line < 4000; ++line) {
+            edition.Edition_Page(Genre::Continuer);
+            edition.cellule(0, toText(line));
+            edition.Sortie.finLigne();
+            if (asks)
+                edition.Edition_Arret_Apercu(); // but goes on
+        }
+        edition.Edition_Page(Genre::Fin);
+        EXPECT_NONFATAL_FAILURE(expectStopped("SansFin", pages),
+                                "SansFin: each of its loops over rows must end when Edition_Arret_Apercu() says so");
     }
 }
 
