@@ -55,20 +55,28 @@ QString name(const QString& usual, int rank, int size)
     return rank % 3 ? usual : (usual + " MMWW " + QString("fil illisible ").repeated(size)).left(size);
 }
 
+/// How full a filling makes the base.
+struct Crowd {
+    std::size_t rows; ///< that name the first row of each table
+    bool wideTexts; ///< whether every third text fills its column, with wide letters first
+};
+/// Several pages of each report, with texts that try its columns.
+constexpr Crowd SeveralPages{100, true};
+/// More lines than a preview shows, for each report: the list of the collections of one commune needs the most.
+/// Plain texts draw quicker.
+constexpr Crowd MoreThanAPreview{3000, false};
+
 /// Fills every table of a new base that has a key, from the definition that its declaration gave it, so that a report
 /// finds rows whichever table it reads. A table is filled after those that it names, and its rows name theirs: the
-/// first `crowd` rows name the first row of each, enough for several pages of one commune or one collection, and the
-/// others name each row in turn, so that a list of the whole base runs long whatever it keeps of it.
+/// first rows of the crowd name the first row of each, enough for several pages of one commune or one collection, and
+/// the others name each row in turn, so that a list of the whole base runs long whatever it keeps of it.
 class Filling {
 public:
-    static constexpr std::size_t Pages = 100; ///< more lines than a page holds
-    /// More lines than a preview shows, for each report: the list of the collections of one commune needs the most.
-    static constexpr std::size_t Preview = 3000;
-
-    Filling(engine::Database& database, QDate today, std::size_t crowd)
+    Filling(engine::Database& database, QDate today, Crowd crowd)
         : m_database(database)
         , m_today(today)
-        , m_crowd(crowd)
+        , m_crowd(crowd.rows)
+        , m_wideTexts(crowd.wideTexts)
     {
         for (const QString& table : database.tableNames()) {
             if (const ColumnDefinition* key = database.table(table).keyColumn())
@@ -186,8 +194,13 @@ private:
             return zeroPadded(number, definition.size).right(definition.size);
         QString usual = compose("%1 %2", named.at(0) + named.mid(1).toLower().replace('_', ' '), number);
         if (definition.type == ColumnType::Memo)
-            return name(usual + "\r\nsur deux lignes", number, 400);
-        return name(usual, number, definition.size).left(definition.size);
+            return text(usual + "\r\nsur deux lignes", number, 400);
+        return text(usual, number, definition.size).left(definition.size);
+    }
+
+    QString text(const QString& usual, int number, int size) const
+    {
+        return m_wideTexts ? name(usual, number, size) : usual;
     }
 
     int pick(std::size_t among) { return int(m_random() % among); }
@@ -195,13 +208,14 @@ private:
     engine::Database& m_database;
     const QDate m_today;
     const std::size_t m_crowd;
+    const bool m_wideTexts;
     std::map<QString, QString> m_tableOfKey; ///< the tables that have a key, by the name of their key
     std::minstd_rand m_random;
 };
 
 class Layout : public ReportTest {
 protected:
-    void fill(std::size_t crowd = Filling::Pages)
+    void fill(Crowd crowd = SeveralPages)
     {
         base().transaction([&] { Filling(base().database(), today, crowd).fill(); });
     }
@@ -253,7 +267,7 @@ void expectStopped(const QString& code, const Pages& pages)
 
 TEST_F(Layout, EachPreviewStopsPastPage50)
 {
-    fill(Filling::Preview);
+    fill(MoreThanAPreview);
     for (const QString& code : Etats_Codes()) {
         Demande demande = request(code);
         // The tally sheets take their pages from the register or the communes of the entry dialog.
