@@ -102,8 +102,6 @@ void Etat_Collection_Vues(Edition& edition, const Base& base, const Demande& dem
         if (range.vue.NB_ACTES != 0)
             out.ecritADroite(edition.X(6) - 8, Milliers(range.vue.NB_ACTES));
         out.finLigne();
-        if (edition.Edition_Arret_Apercu())
-            break;
     }
 }
 

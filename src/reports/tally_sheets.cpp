@@ -32,8 +32,7 @@ public:
     /// Where a group starts; the first is 0.
     double groupX(int group) const { return GroupsLeft + group * (Right - GroupsLeft) / m_groups; }
 
-    /// Makes room for one more block like the last. Returns whether it is the first of its page: a long preview stops
-    /// there, with room for its notice.
+    /// Makes room for one more block like the last. Returns whether it is the first of its page.
     bool nextBlock()
     {
         if (!m_lastHeight)
@@ -143,8 +142,7 @@ void Etat_Bordereau_Registre(Edition& edition, const Base& /*base*/, const Deman
                 YearsPerBlock, values.Types_Actes);
     Surface& out = edition.Sortie;
     for (int year = values.An_Debut; year <= values.An_Fin; year += YearsPerBlock) {
-        if (sheet.nextBlock() && edition.Edition_Arret_Apercu())
-            break;
+        sheet.nextBlock();
         const double top = out.CurrentY;
         sheet.rule();
         out.ecrit(15, "Années");
@@ -171,11 +169,8 @@ void Etat_Bordereau_Collection(Edition& edition, const Base& base, const Demande
                  .Sous_Titre_Etat = "Communes des " + values.Archives},
                 MostCollections, values.Types_Actes);
     for (const QString& commune : values.Communes) {
-        if (sheet.nextBlock()) {
-            if (edition.Edition_Arret_Apercu())
-                break;
+        if (sheet.nextBlock())
             collectionsHeader(sheet, collections);
-        }
         sheet.label(commune);
         sheet.cells(edition.Sortie.CurrentY, {{"Debut", 2}, {"Fin", 5}});
     }

@@ -267,6 +267,9 @@ void expectStopped(const QString& code, const Pages& pages)
 
 TEST_F(Layout, EachPreviewStopsPastPage50)
 {
+    // Shown whole, as the user checks them line by line against the views: the list of the view ranges of one
+    // collection and the two tally sheets, whose pages come from the one register or commune of the entry dialog.
+    const QStringList drawnWhole{"CollectionVues", "Bordereau_Registre", "Bordereau_Collection"};
     fill(MoreThanAPreview);
     for (const QString& code : Etats_Codes()) {
         Demande demande = request(code);
@@ -276,6 +279,12 @@ TEST_F(Layout, EachPreviewStopsPastPage50)
         demande.bordereauCollection.Communes = QStringList(600, "Billom");
         const Pages pages = draw(demande);
         ASSERT_FALSE(pages.empty()) << code;
+        if (drawnWhole.contains(code)) {
+            EXPECT_GT(pages.size(), 51U) << code;
+            EXPECT_EQ(std::ranges::count_if(pages, [](const Page& page) { return countOf(page, Stop) > 0; }), 0)
+                << code << " is drawn whole in preview";
+            continue;
+        }
         expectStopped(code, pages);
         EXPECT_THAT(faultsOf(pages.back()), testing::IsEmpty()) << code << ", on the page of the stop";
     }
