@@ -8,6 +8,8 @@
 
 #include <QRectF>
 
+#include <gtest/gtest-spi.h>
+
 #include <random>
 
 namespace reports {
@@ -53,17 +55,28 @@ QString name(const QString& usual, int rank, int size)
     return rank % 3 ? usual : (usual + " MMWW " + QString("fil illisible ").repeated(size)).left(size);
 }
 
+/// How full a filling makes the base.
+struct Crowd {
+    std::size_t rows; ///< that name the first row of each table
+    bool wideTexts; ///< whether every third text fills its column, with wide letters first
+};
+/// Several pages of each report, with texts that try its columns.
+constexpr Crowd SeveralPages{100, true};
+/// More lines than a preview shows, for each report: the list of the collections of one commune needs the most.
+/// Plain texts draw quicker.
+constexpr Crowd MoreThanAPreview{3000, false};
+
 /// Fills every table of a new base that has a key, from the definition that its declaration gave it, so that a report
 /// finds rows whichever table it reads. A table is filled after those that it names, and its rows name theirs: the
-/// first `Crowd` rows name the first row of each, enough for several pages of one commune or one collection, and the
-/// others name each row in turn, so that a list of the whole base runs long whatever it keeps of it.
+/// first rows of the crowd name the first row of each, enough for several pages of one commune or one collection, and
+/// the others name each row in turn, so that a list of the whole base runs long whatever it keeps of it.
 class Filling {
 public:
-    static constexpr int Crowd = 100; ///< more lines than a page holds
-
-    Filling(engine::Database& database, QDate today)
+    Filling(engine::Database& database, QDate today, Crowd crowd)
         : m_database(database)
         , m_today(today)
+        , m_crowd(crowd.rows)
+        , m_wideTexts(crowd.wideTexts)
     {
         for (const QString& table : database.tableNames()) {
             if (const ColumnDefinition* key = database.table(table).keyColumn())
@@ -125,11 +138,11 @@ private:
     {
         const TableDefinition& definition = m_database.table(table);
         std::map<QString, std::vector<int>> named; // the keys of the tables that it names
-        std::size_t count = Crowd;
+        std::size_t count = m_crowd;
         for (const auto& [column, other] : linksOf(table)) {
             named[column] = keysOf(other);
             if (other != table)
-                count = std::max(count, Crowd + named[column].size());
+                count = std::max(count, m_crowd + named[column].size());
         }
         const int first =
             engine::Selection(m_database, table).max(engine::Column(table, definition.keyColumn()->name)).value_or(0)
@@ -141,7 +154,7 @@ private:
                     row[column.name] = first + int(rank);
                 } else if (const auto keys = named.find(column.name); keys != named.end()) {
                     const std::vector<int>& among = keys->second;
-                    row[column.name] = among[rank < Crowd ? 0 : (rank - Crowd) % among.size()];
+                    row[column.name] = among[rank < m_crowd ? 0 : (rank - m_crowd) % among.size()];
                 } else {
                     row[column.name] = valueOf(column, first + int(rank), row);
                 }
@@ -181,23 +194,30 @@ private:
             return zeroPadded(number, definition.size).right(definition.size);
         QString usual = compose("%1 %2", named.at(0) + named.mid(1).toLower().replace('_', ' '), number);
         if (definition.type == ColumnType::Memo)
-            return name(usual + "\r\nsur deux lignes", number, 400);
-        return name(usual, number, definition.size).left(definition.size);
+            return text(usual + "\r\nsur deux lignes", number, 400);
+        return text(usual, number, definition.size).left(definition.size);
+    }
+
+    QString text(const QString& usual, int number, int size) const
+    {
+        return m_wideTexts ? name(usual, number, size) : usual;
     }
 
     int pick(std::size_t among) { return int(m_random() % among); }
 
     engine::Database& m_database;
     const QDate m_today;
+    const std::size_t m_crowd;
+    const bool m_wideTexts;
     std::map<QString, QString> m_tableOfKey; ///< the tables that have a key, by the name of their key
     std::minstd_rand m_random;
 };
 
 class Layout : public ReportTest {
 protected:
-    void fill()
+    void fill(Crowd crowd = SeveralPages)
     {
-        base().transaction([&] { Filling(base().database(), today).fill(); });
+        base().transaction([&] { Filling(base().database(), today, crowd).fill(); });
     }
 
     static Demande request(const QString& code)
@@ -230,6 +250,62 @@ TEST_F(Layout, NothingOverlapsOrLeavesItsColumnOrThePaper)
             Impression_Pdf(session, demande, compose("%1/%2-%3.pdf", pictures, demande.code, demande.No_Type),
                            [](int) { return true; });
         }
+    }
+}
+
+constexpr char Stop[] = "... arrêt de l'aperçu";
+
+/// Fails unless a preview of some pages stops past page 50: the notice of the stop is on its last page, and on no
+/// other.
+void expectStopped(const QString& code, const Pages& pages)
+{
+    const auto stops = std::ranges::count_if(pages, [](const Page& page) { return countOf(page, Stop) > 0; });
+    EXPECT_TRUE(stops == 1 && countOf(pages.back(), Stop) == 1)
+        << code << ": each of its loops over rows must end when Edition_Arret_Apercu() says so (" << pages.size()
+        << " pages in preview, " << stops << " with the notice of the stop)";
+}
+
+TEST_F(Layout, EachPreviewStopsPastPage50)
+{
+    // Shown whole, as the user checks them line by line against the views: the list of the view ranges of one
+    // collection and the two tally sheets, whose pages come from the one register or commune of the entry dialog.
+    const QStringList drawnWhole{"CollectionVues", "Bordereau_Registre", "Bordereau_Collection"};
+    fill(MoreThanAPreview);
+    for (const QString& code : Etats_Codes()) {
+        Demande demande = request(code);
+        // The tally sheets take their pages from the register or the communes of the entry dialog.
+        demande.bordereauRegistre.An_Debut = 1;
+        demande.bordereauRegistre.An_Fin = 2000;
+        demande.bordereauCollection.Communes = QStringList(600, "Billom");
+        const Pages pages = draw(demande);
+        ASSERT_FALSE(pages.empty()) << code;
+        if (drawnWhole.contains(code)) {
+            EXPECT_GT(pages.size(), 51U) << code;
+            EXPECT_EQ(std::ranges::count_if(pages, [](const Page& page) { return countOf(page, Stop) > 0; }), 0)
+                << code << " is drawn whole in preview";
+            continue;
+        }
+        expectStopped(code, pages);
+        EXPECT_THAT(faultsOf(pages.back()), testing::IsEmpty()) << code << ", on the page of the stop";
+    }
+}
+
+TEST_F(Layout, AReportThatGoesOnPastTheStopFailsIt)
+{
+    for (const bool asks : {false, true}) {
+        Pages pages;
+        Edition edition(Mode::Apercu, session.clock.now(), [&](Page page) { pages.push_back(std::move(page)); });
+        edition.debut({.Titre_Etat = "Liste sans fin", .Titres_Colonnes = {"Ligne"}, .X_Colonnes = {10, 200}});
+        for (int line = 0; line < 4000; ++line) {
+            edition.Edition_Page(Genre::Continuer);
+            edition.cellule(0, toText(line));
+            edition.Sortie.finLigne();
+            if (asks)
+                edition.Edition_Arret_Apercu(); // but goes on
+        }
+        edition.Edition_Page(Genre::Fin);
+        EXPECT_NONFATAL_FAILURE(expectStopped("SansFin", pages),
+                                "SansFin: each of its loops over rows must end when Edition_Arret_Apercu() says so");
     }
 }
 

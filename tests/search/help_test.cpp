@@ -1,6 +1,4 @@
 #include "platform/product.h"
-#include "schema/options.h"
-#include "shell/ui/fOptions.h"
 #include "support/MainWindowTest.h"
 
 #include <QApplication>
@@ -150,24 +148,13 @@ QString folded(const QString& text)
 
 TEST_F(HelpTest, DescribesEachOptionInTheListOfItsPage)
 {
-    // The options of the three lists, with the prefix of their controls, and the two places where a base opens.
-    std::vector<std::pair<const char*, const char*>> options;
-    for (const auto& option : Options_Dossiers())
-        options.emplace_back("t", option.key);
-    for (const auto& option : Options_Nombres())
-        options.emplace_back("t", option.key);
-    for (const auto& option : Options_Fonctions())
-        options.emplace_back("ck", option.key);
-    options.emplace_back("t", "Archives");
-    options.emplace_back("t", "Commune");
-
     std::map<QString, QStringList> unused = optionLines(guide());
     QStringList undescribed;
     main.inDialog("mOutilsOptions", [&](const Driver& dialog) {
         const auto& pages = dialog.get<QTabWidget>("tsOptions");
-        for (const auto& [prefix, key] : options) {
+        for (const QString& name : optionControls()) {
             // One that the form lacks fails OpenBase.EachOptionIsSetByItsOwnControl.
-            const auto* control = dialog.window().findChild<const QWidget*>(fOptions::controlName(prefix, key));
+            const auto* control = dialog.window().findChild<const QWidget*>(name);
             if (!control)
                 continue;
             QString page;
@@ -191,7 +178,8 @@ TEST_F(HelpTest, DescribesEachOptionInTheListOfItsPage)
             stale += compose("%1 (the page \"%2\")", line, page);
     }
     EXPECT_THAT(stale, testing::IsEmpty())
-        << "These lines of the chapter \"11. OPTIONS\" of the guide hold the caption of no option of their page";
+        << "These lines of the chapter \"11. OPTIONS\" of the guide hold the caption of no option of their page (a "
+           "control that sets none fails OpenBase.EachControlOfTheOptionsSetsAnOptionOfTheLists)";
 }
 
 TEST_F(HelpTest, F1OpensItFromTheMainWindowAndFromEveryDialogOverIt)

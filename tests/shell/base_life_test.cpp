@@ -2,10 +2,16 @@
 #include "shell/ui/fOptions.h"
 #include "support/MainWindowTest.h"
 
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
+
+#include <gtest/gtest-spi.h>
 
 namespace {
 
@@ -255,6 +261,43 @@ TEST_F(OpenBase, EachOptionIsSetByItsOwnControl)
     });
     EXPECT_TRUE(session.options == expected);
     EXPECT_TRUE(Options::read(settings) == expected);
+}
+
+/// Fails on each control of the options dialog that the user works and that no option owns, save the dialog's own
+/// buttons: its box or field would show a value that nothing stores.
+void expectEachControlSetsAnOption(const QWidget& dialog)
+{
+    QStringList owned = optionControls() + QStringList{"bOk", "bAnnuler"};
+    for (const auto& option : Options_Dossiers())
+        owned += fOptions::controlName("b", option.key); // its "Parcourir..." button
+    const auto worked = [](const QWidget* control) {
+        return qobject_cast<const QAbstractButton*>(control) || qobject_cast<const QLineEdit*>(control)
+            || qobject_cast<const QComboBox*>(control) || qobject_cast<const QAbstractSpinBox*>(control)
+            || qobject_cast<const QTabBar*>(control);
+    };
+    for (const QWidget* control : dialog.findChildren<QWidget*>()) {
+        // The tab strip, and the parts of a control, such as the field of a spin box, are the dialog's own.
+        if (worked(control) && !worked(control->parentWidget()) && !qobject_cast<const QTabBar*>(control)
+            && !owned.contains(control->objectName())) {
+            ADD_FAILURE() << control->objectName() << " of fOptions sets no option: add its option to its list in "
+                          << "schema/options.cpp (Options_Fonctions, Options_Nombres or Options_Dossiers), under "
+                          << "the key that its name bears";
+        }
+    }
+}
+
+TEST_F(OpenBase, EachControlOfTheOptionsSetsAnOptionOfTheLists)
+{
+    main.inDialog("mOutilsOptions", [&](const Driver& dialog) {
+        expectEachControlSetsAnOption(dialog.window());
+
+        auto* stray = new QCheckBox("Mémoriser la fenêtre", &dialog.get("frGeneral"));
+        stray->setObjectName("ckFenetre");
+        EXPECT_NONFATAL_FAILURE(expectEachControlSetsAnOption(dialog.window()),
+                                "ckFenetre of fOptions sets no option: add its option to its list in "
+                                "schema/options.cpp");
+        delete stray;
+    });
 }
 
 } // namespace

@@ -1,5 +1,7 @@
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -36,6 +38,18 @@ TEST(Start, AWindowThatCannotOpenIsToldInFrenchWithQtsReason)
     const QString noPlatform =
         "corbelune : la fenêtre ne peut pas s'ouvrir, car la plateforme graphique « nothere » n'est pas installée.";
     const QString noScreen = "corbelune : la fenêtre ne peut pas s'ouvrir, car aucun écran n'a été trouvé.";
+    const QString noName =
+        "corbelune : la fenêtre ne peut pas s'ouvrir, car aucune plateforme graphique n'est indiquée.";
+    const auto notStarted = [](const QString& platform) {
+        return "corbelune : la fenêtre ne peut pas s'ouvrir, car la plateforme graphique « " + platform
+            + " » n'a pas pu démarrer.";
+    };
+    // eglfs on a display device that is not there, so that it starts on no machine
+    const QTemporaryDir folder;
+    const QString devices = folder.filePath("kms.json");
+    QFile config(devices);
+    ASSERT_TRUE(config.open(QIODevice::WriteOnly) && config.write(R"({"device": "/nonexistent/card0"})") > 0);
+    config.close();
     const struct {
         std::map<QString, QString> variables;
         QStringList arguments;
@@ -58,6 +72,17 @@ TEST(Start, AWindowThatCannotOpenIsToldInFrenchWithQtsReason)
         {{{"QT_QPA_PLATFORM", "xcb"}}, {}, noDisplay, "could not connect to display"},
         // A platform that starts without a screen
         {{{"QT_QPA_PLATFORM", "linuxfb:fb=/dev/null"}}, {}, noScreen, "linuxfb: Failed to initialize screen"},
+        // A platform that tells why it gives up in Qt's lines alone, once started or before
+        {{{"QT_QPA_PLATFORM", "eglfs"},
+          {"QT_QPA_EGLFS_INTEGRATION", "eglfs_kms"},
+          {"QT_QPA_EGLFS_KMS_CONFIG", devices}},
+         {},
+         notStarted("eglfs"),
+         "Could not open DRM device"},
+        {{{"QT_QPA_PLATFORM", "minimalegl"}}, {}, notStarted("minimalegl"), "Could not initialize egl display"},
+        // A list that names no platform
+        {{}, {"-platform", ""}, noName, "Available platform plugins are:"},
+        {{{"QT_QPA_PLATFORM", ";"}}, {}, noName, "Available platform plugins are:"},
         // Qt would abort on the first warning, which it is told as the start's own
         {{{"QT_FATAL_WARNINGS", "1"}}, {}, noDisplay, "could not connect to display"},
         {{{"QT_FATAL_WARNINGS", "1"}, {"DISPLAY", ":93"}}, {}, noAnswer, "could not connect to display :93"},

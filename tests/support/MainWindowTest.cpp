@@ -1,6 +1,8 @@
 #include "support/MainWindowTest.h"
 
+#include "schema/options.h"
 #include "schema/ui/Onglet.h"
+#include "shell/ui/fOptions.h"
 
 #include <QMenu>
 #include <QRegularExpression>
@@ -39,6 +41,18 @@ bool opensNoWindow(const QAction& entry)
     };
     static const QRegularExpression index("_\\d+$");
     return noWindow.contains(entry.objectName()) || noWindow.contains(QString(entry.objectName()).remove(index));
+}
+
+QStringList optionControls()
+{
+    QStringList controls;
+    for (const auto& option : Options_Dossiers())
+        controls += fOptions::controlName("t", option.key);
+    for (const auto& option : Options_Nombres())
+        controls += fOptions::controlName("t", option.key);
+    for (const auto& option : Options_Fonctions())
+        controls += fOptions::controlName("ck", option.key);
+    return controls + QStringList{"tArchives", "tCommune"};
 }
 
 void MainWindowTest::goTo(Niveau niveau, int key)

@@ -11,6 +11,11 @@ QList<QAction*> commandsOf(const QWidget& menu);
 /// The look of every other window is tested, and the guide must name it.
 bool opensNoWindow(const QAction& entry);
 
+/// The names of the controls of the options dialog that set an option: those of the options of the three lists of
+/// schema/options.cpp, each named after its key, and the fields of the reference archives and commune, which the dialog
+/// checks as codes and stores itself.
+QStringList optionControls();
+
 /// A test that works the real main window, which starts with no base. Saves ask for no confirmation.
 class MainWindowTest : public SessionTest {
 protected:

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -29,6 +30,7 @@ struct Held {
     std::vector<Message> messages;
     QtMessageHandler previous = nullptr;
     QString xDisplay; ///< the X display that Qt is asked for, empty for none
+    std::optional<QString> platform; ///< the first window system asked for: empty when the list names none
     int warningsToFatal = 0, criticalsToFatal = 0; ///< Qt's own counts, followed
 };
 Held held;
@@ -55,15 +57,27 @@ bool fatal(QtMsgType type)
     return count != 0 && count-- == 1;
 }
 
-/// The X display named for the program, read as Qt's X platform reads it: the value of its last -display, or else
-/// DISPLAY's.
-QString xDisplay(std::span<char*> arguments)
+/// The value of the last `option` of Qt's among the arguments, as Qt reads it; nothing where none has a value.
+std::optional<QString> lastOption(std::span<char*> arguments, const char* option)
 {
-    QString display = qEnvironmentVariable("DISPLAY");
+    std::optional<QString> value;
     for (std::size_t i = 1; i + 1 < arguments.size(); ++i)
-        if (std::strcmp(arguments[i], "-display") == 0)
-            display = QString::fromLocal8Bit(arguments[++i]);
-    return display;
+        if (std::strcmp(arguments[i], option) == 0)
+            value = QString::fromLocal8Bit(arguments[++i]);
+    return value;
+}
+
+/// The first window system asked for, read as Qt reads the list: from the last -platform, or else from
+/// QT_QPA_PLATFORM, without its options ("linuxfb" for "linuxfb:fb=/dev/fb1;xcb"). Nothing where neither asks and Qt
+/// tries its own.
+std::optional<QString> firstPlatform(std::span<char*> arguments)
+{
+    std::optional<QString> list = lastOption(arguments, "-platform");
+    if (!list && !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        list = qEnvironmentVariable("QT_QPA_PLATFORM");
+    if (!list)
+        return std::nullopt;
+    return list->split(u';', Qt::SkipEmptyParts).value(0).section(u':', 0, 0);
 }
 
 /// Why a window system that was found could not start: the display it needs does not answer, or none is named.
@@ -80,9 +94,22 @@ QString displayCause(QStringView platform)
     return display.isEmpty() ? "aucun écran n'est indiqué" : compose("l'écran « %1 » ne répond pas", display);
 }
 
+/// That a window system could not start, when Qt's lines alone tell why.
+QString notStarted(QStringView platform)
+{
+    return compose("la plateforme graphique « %1 » n'a pas pu démarrer", platform);
+}
+
+QString startCause(QStringView platform)
+{
+    const QString cause = displayCause(platform);
+    return cause.isEmpty() ? notStarted(platform) : cause;
+}
+
 /// Why no window system could start, from what Qt said while it tried. Qt tries the platforms asked for in turn
-/// and tells of each under its plugin's category: the first tells the cause, Qt's lines tell of the others. Empty
-/// where Qt's messages do not show it.
+/// and tells of each that it leaves under its plugin's category: the first tells the cause, Qt's lines tell of the
+/// others. A platform that gives up with a fatal message of its own tells only in Qt's lines: it is the one that had
+/// started, or else the first asked for. Empty where Qt's messages do not show the cause.
 QString cause(const std::vector<Message>& messages)
 {
     for (const Message& message : messages) {
@@ -94,13 +121,22 @@ QString cause(const std::vector<Message>& messages)
             if (message.type == QtWarningMsg)
                 return compose("la plateforme graphique « %1 » n'est pas installée", platform);
             if (message.type == QtInfoMsg)
-                return displayCause(platform);
+                return startCause(platform);
             continue;
         }
-        if (message.type == QtWarningMsg || message.type == QtCriticalMsg) // from the platform that is starting
-            return displayCause(QString::fromLatin1(category.sliced(std::strlen("qt.qpa."))));
+        if (message.type == QtWarningMsg || message.type == QtCriticalMsg) { // from the platform that is starting
+            const QString cause = displayCause(QString::fromLatin1(category.sliced(std::strlen("qt.qpa."))));
+            if (!cause.isEmpty())
+                return cause;
+        }
     }
-    return {};
+    if (messages.empty() || messages.back().type != QtFatalMsg) // a warning made fatal tells its own cause
+        return {};
+    if (const QString started = QGuiApplication::platformName(); !started.isEmpty())
+        return notStarted(started);
+    if (!held.platform)
+        return {};
+    return held.platform->isEmpty() ? "aucune plateforme graphique n'est indiquée" : startCause(*held.platform);
 }
 
 /// How Qt ends a start in which no platform could start: with the advice to reinstall the program, wrong for a
@@ -149,7 +185,8 @@ std::unique_ptr<QApplication> makeApplication(int& argc, char** argv)
 {
     {
         const std::lock_guard lock(held.mutex);
-        held.xDisplay = xDisplay(std::span(argv, argc));
+        held.xDisplay = lastOption(std::span(argv, argc), "-display").value_or(qEnvironmentVariable("DISPLAY"));
+        held.platform = firstPlatform(std::span(argv, argc));
         held.warningsToFatal = countToFatal("QT_FATAL_WARNINGS");
         held.criticalsToFatal = countToFatal("QT_FATAL_CRITICALS");
         held.previous = qInstallMessageHandler(holdOrStop);
