@@ -48,15 +48,16 @@ QStringList spellings(const QString& word)
     return spellings;
 }
 
-/// The French dictionary, to which the program's own words are added.
+/// The French dictionary, to which the program's own words are added. Their list is built into the test program, which
+/// reads it wherever it runs and whatever rights a test takes from it.
 class Dictionary {
 public:
     Dictionary()
         : m_hunspell(CORBELUNE_FRENCH_DICTIONARY ".aff", CORBELUNE_FRENCH_DICTIONARY ".dic")
     {
-        QFile list(CORBELUNE_OWN_WORDS);
+        QFile list(":/own_words.txt");
         if (!list.open(QIODevice::ReadOnly | QIODevice::Text))
-            throw std::runtime_error("Cannot read " CORBELUNE_OWN_WORDS);
+            throw std::logic_error("The list of the program's own words is not built into the tests");
         while (!list.atEnd()) {
             const QString line = QString::fromUtf8(list.readLine()).trimmed();
             if (!line.startsWith('#')) {
