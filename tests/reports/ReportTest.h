@@ -2,6 +2,7 @@
 
 #include "reports/catalogue.h"
 #include "support/SessionTest.h"
+#include "support/french_words.h"
 
 namespace reports {
 
@@ -57,15 +58,36 @@ inline QStringList linesOf(const Page& page)
     return lines;
 }
 
+/// Fails the test when a report's own words are not French: its title, the titles of its columns, its fixed cells and
+/// what stands for an empty value. What it prints of the base or of its request is data.
+inline void expectFrench(const std::vector<Page>& pages, const QString& report)
+{
+    QStringList texts;
+    for (const Page& page : pages) {
+        for (const Texte& text : page.textes)
+            texts += text.texte;
+    }
+    texts.removeDuplicates();
+    expectFrench(texts.join('\n'), "the report " + report);
+}
+
 /// A test that draws reports from a new base, which has no archive service and one author, Odile.
 class ReportTest : public SessionTest {
 protected:
     ReportTest() { openNewBase(false); }
 
+    /// Draws a report, whose own words must be French.
     Pages draw(const Demande& request, Mode mode = Mode::Apercu)
     {
+        // What the window of a report would have read from the base.
+        const Bordereau_Registre& registre = request.bordereauRegistre;
+        const Bordereau_Collection& collection = request.bordereauCollection;
+        for (const QString& given : QStringList{registre.Commune, registre.Archives, registre.Cote, collection.Archives}
+                 + registre.Types_Actes + collection.Communes + collection.Types_Actes)
+            markAsData(given);
         Pages pages;
         Edition_Lancement(session, request, mode, [&](Page page) { pages.push_back(std::move(page)); });
+        expectFrench(pages, request.code);
         return pages;
     }
 

@@ -322,5 +322,46 @@ TEST_F(Layout, AnEmptyBaseGivesOnePageWithItsHeader)
     EXPECT_TRUE(draw({.code = "auteursliste"}).empty());
 }
 
+/// The fixed words of a list of communes as a contributor might write it.
+struct Words {
+    QString title = "Liste des communes";
+    QString column = "Code postal";
+    QString none = "inconnu"; ///< for a commune without a postcode
+};
+
+TEST_F(Layout, AReportWhoseOwnWordsAreNotFrenchFailsNamingThem)
+{
+    addBillom();
+    add(Commune{.NO_ARCHIVES = 1, .COMMUNE = "Trézioux-les-Vollore", .CODE_POSTAL = "63120"});
+    const auto draw = [&](const Words& words) {
+        std::vector<Page> pages;
+        Edition edition(Mode::Apercu, session.clock.now(), [&](Page page) { pages.push_back(std::move(page)); });
+        edition.debut(
+            {.Titre_Etat = words.title, .Titres_Colonnes = {"Commune", words.column}, .X_Colonnes = {10, 110, 200}});
+        for (const Commune& commune : base().Table_Communes.all()) {
+            edition.Edition_Page(Genre::Continuer);
+            edition.cellule(0, toText(commune.COMMUNE));
+            const QString postcode = toText(commune.CODE_POSTAL);
+            edition.cellule(1, postcode.isEmpty() ? words.none : postcode);
+            edition.Sortie.finLigne();
+        }
+        edition.Edition_Page(Genre::Fin);
+        expectFrench(pages, "CommunesListe");
+    };
+    draw({});
+    struct Case {
+        Words words;
+        const char* fault;
+    };
+    for (const auto& [words, fault] : {
+             Case{{.title = "List of communes"},
+                  R"(the report CommunesListe: "List", "of" not French, in "List of communes")"},
+             Case{{.column = "Postcode"}, R"(the report CommunesListe: "Postcode" not French)"},
+             Case{{.none = "unknown"}, R"(the report CommunesListe: "unknown" not French)"},
+         }) {
+        EXPECT_NONFATAL_FAILURE(draw(words), fault);
+    }
+}
+
 } // namespace
 } // namespace reports

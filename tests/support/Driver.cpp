@@ -92,6 +92,7 @@ void Driver::type(const QString& name, const QString& text) const
 
 void Driver::typeKeys(const QString& keys) const
 {
+    markAsData(keys);
     for (const QChar key : keys) {
         if (key == u'\n' || key == u'\t')
             press(key == u'\n' ? Qt::Key_Return : Qt::Key_Tab);
@@ -109,6 +110,7 @@ void Driver::press(Qt::Key key) const
 
 void Driver::choose(const QString& name, const QString& text) const
 {
+    markAsData(text);
     QWidget& control = usable(name);
     control.setFocus(Qt::MouseFocusReason);
     if (auto* choices = qobject_cast<QComboBox*>(&control)) {
@@ -126,6 +128,7 @@ void Driver::choose(const QString& name, const QString& text) const
 
 void Driver::toggle(const QString& name, const QString& text) const
 {
+    markAsData(text);
     usable(name).setFocus(Qt::MouseFocusReason);
     auto& list = get<QListWidget>(name);
     list.setCurrentItem(&itemOf(list, text, Qt::MatchStartsWith));

@@ -7,7 +7,8 @@
 #include <functional>
 
 /// Works a window as a user does, through key and mouse events, finding its controls by object name.
-/// Acting on a control that is hidden or disabled fails the test.
+/// Acting on a control that is hidden or disabled fails the test. What it types and chooses is data, whose words are
+/// never judged.
 class Driver {
 public:
     /// Shows the window and gives it the keyboard.

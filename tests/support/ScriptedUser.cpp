@@ -26,9 +26,16 @@ ScriptedUser::Step ScriptedUser::next(const QString& kind, const QString& text, 
     Step step = m_script.front();
     m_script.pop_front();
     if (step.kind == kind && text.contains(step.text))
-        return step;
+        return given(step);
     ADD_FAILURE() << "Expected " << step.kind << ": " << step.text << "\nbut got " << kind << ": " << text;
     return {};
+}
+
+const ScriptedUser::Step& ScriptedUser::given(const Step& step)
+{
+    if (step.typed)
+        markAsData(*step.typed);
+    return step;
 }
 
 void ScriptedUser::expectMessage(const QString& text)
@@ -76,7 +83,7 @@ Answer ScriptedUser::ask(const Question& question)
 std::optional<QString> ScriptedUser::input(const QString& title, const QString& prompt, const QString& /*proposed*/)
 {
     if (m_standing && prompt.contains(m_standing->text))
-        return m_standing->typed;
+        return given(*m_standing).typed;
     return next("input", prompt, title).typed;
 }
 

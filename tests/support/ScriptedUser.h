@@ -10,7 +10,7 @@
 
 /// A user who expects certain prompts, in order, and answers them. Any other prompt fails the test, and so does an
 /// expected one that never comes, or one whose words are not French. An expected text need only be part of the
-/// prompt's text.
+/// prompt's text. What it answers is data, whose words are never judged.
 class ScriptedUser : public User {
 public:
     ~ScriptedUser() override;
@@ -62,6 +62,8 @@ private:
 
     /// The step that answers a prompt, whose words must be French.
     Step next(const QString& kind, const QString& text, const QString& title = {});
+    /// What the user types or picks is data, whose words are not judged.
+    static const Step& given(const Step& step);
 
     std::deque<Step> m_script;
     std::optional<Step> m_standing;

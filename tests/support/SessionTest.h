@@ -2,6 +2,7 @@
 
 #include "schema/session.h"
 #include "support/ScriptedUser.h"
+#include "support/french_words.h"
 
 #include <QTemporaryDir>
 
@@ -51,6 +52,9 @@ protected:
     QTemporaryDir settingsFolder;
     Settings settings{settingsFolder.filePath("settings.ini")};
     Session session{user, settings};
+
+private:
+    const DataOfSession m_data{session};
 };
 
 /// A test on the example base: archive services 1 to 4, and under the fourth commune 1, collection 1, register 1

@@ -1,6 +1,8 @@
 #include "support/french_words.h"
 
+#include "engine/selection.h"
 #include "platform/text.h"
+#include "schema/session.h"
 #include "support/printers.h"
 
 #include <QAbstractButton>
@@ -48,15 +50,16 @@ QStringList spellings(const QString& word)
     return spellings;
 }
 
-/// The French dictionary, to which the program's own words are added.
+/// The French dictionary, to which the program's own words are added. Their list is built into the test program, which
+/// reads it wherever it runs and whatever rights a test takes from it.
 class Dictionary {
 public:
     Dictionary()
         : m_hunspell(CORBELUNE_FRENCH_DICTIONARY ".aff", CORBELUNE_FRENCH_DICTIONARY ".dic")
     {
-        QFile list(CORBELUNE_OWN_WORDS);
+        QFile list(":/own_words.txt");
         if (!list.open(QIODevice::ReadOnly | QIODevice::Text))
-            throw std::runtime_error("Cannot read " CORBELUNE_OWN_WORDS);
+            throw std::logic_error("The list of the program's own words is not built into the tests");
         while (!list.atEnd()) {
             const QString line = QString::fromUtf8(list.readLine()).trimmed();
             if (!line.startsWith('#')) {
@@ -68,33 +71,151 @@ public:
 
     bool knows(const QString& word)
     {
-        const QMutexLocker lock(&m_mutex);
         const auto spelt = [&](const QString& spelling) { return m_hunspell.spell(spelling.toStdString()); };
         return spelt(word) || std::ranges::any_of(spellings(word).mid(1), spelt);
     }
 
 private:
-    QMutex m_mutex;
     Hunspell m_hunspell;
 };
 
+/// What a word unknown as a whole is made of: what follows an elided article or pronoun, or else the parts between its
+/// hyphens. Nothing for a plain word.
+QStringList partsOf(const QString& word)
+{
+    static const QRegularExpression elided("^(?:[cdjlmnst]|qu|jusqu|lorsqu|puisqu|quoiqu)'(.+)$",
+                                           QRegularExpression::CaseInsensitiveOption);
+    if (const auto match = elided.match(word); match.hasMatch())
+        return {match.captured(1)};
+    return word.contains('-') ? word.split('-') : QStringList();
+}
+
+/// Whether a word is known, or else each of its parts. A letter alone is no word.
+bool known(const QString& word, const std::function<bool(const QString&)>& knows)
+{
+    if (word.size() < 2 || knows(word))
+        return true;
+    const QStringList parts = partsOf(word);
+    return !parts.isEmpty() && std::ranges::all_of(parts, [&](const QString& part) { return known(part, knows); });
+}
+
+/// A word, with its apostrophes and hyphens. ’ reads '.
+struct Word {
+    QString letters;
+    bool cut = false; ///< the text cuts it short, as it does a long value: "Chargn..."
+};
+
+QList<Word> lettersOf(const QString& text)
+{
+    static const QRegularExpression pattern(R"([\p{L}\p{M}]+(?:['-][\p{L}\p{M}]+)*)");
+    const QString read = QString(text).replace(u'’', u'\'');
+    QList<Word> words;
+    for (const auto& match : pattern.globalMatch(read)) {
+        const QStringView after = QStringView(read).mid(match.capturedEnd());
+        words.push_back({match.captured(), after.startsWith(u"..") || after.startsWith(u'…')});
+    }
+    return words;
+}
+
 /// The words of a text, with the letters that Alt gives: "Refres&h" reads "Refresh".
-QStringList wordsOf(const QString& text)
+QList<Word> wordsOf(const QString& text)
 {
     static const QRegularExpression quoted("\"[^\"]*\"");
     static const QRegularExpression blanks("\\s+");
     static const QRegularExpression noWords(R"([\d/\\@_]|\.\w|\w:\w)"); // a path, an address, a file, a number, a code
-    static const QRegularExpression word(R"([\p{L}\p{M}]+(?:['’-][\p{L}\p{M}]+)*)");
-    QStringList words;
+    QList<Word> words;
     for (QString chunk : QString(text).remove(quoted).split(blanks, Qt::SkipEmptyParts)) {
-        if (chunk.contains(noWords))
-            continue;
-        for (const auto& match : word.globalMatch(chunk.remove('&'))) {
-            if (match.capturedLength() > 1)
-                words += match.captured();
-        }
+        if (!chunk.contains(noWords))
+            words += lettersOf(chunk.remove('&'));
     }
     return words;
+}
+
+/// A word as the data knows it, whatever its case and accents.
+QString plain(const QString& word)
+{
+    QString letters = word.normalized(QString::NormalizationForm_D);
+    letters.removeIf([](QChar letter) { return letter.category() == QChar::Mark_NonSpacing; });
+    return letters.toLower();
+}
+
+/// The words of the data that the test at hand has shown: what it gave, and what the bases of the watched sessions held
+/// when they were last read. Each is kept with its parts, plain.
+class Data {
+public:
+    /// Forgets what an earlier test gave.
+    void startTest()
+    {
+        const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+        if (std::exchange(m_test, test) != test)
+            m_words.clear();
+    }
+
+    void add(const QString& text)
+    {
+        for (const Word& word : lettersOf(text))
+            addWord(word.letters);
+    }
+
+    bool knows(const QString& word) const { return m_words.contains(plain(word)); }
+
+    bool begins(const QString& word) const
+    {
+        const QString start = plain(word);
+        const auto next = m_words.lower_bound(start);
+        return next != m_words.end() && next->startsWith(start);
+    }
+
+    /// Reads what the bases hold now.
+    void readBases()
+    {
+        for (const Session* session : sessions) {
+            if (!session->isOpen())
+                continue;
+            engine::Database& database = session->base().database();
+            try {
+                for (const QString& table : database.tableNames()) {
+                    for (const engine::Record& row : engine::Selection(database, table).records()) {
+                        for (const engine::Value& value : row) {
+                            if (const QString* text = value.text())
+                                add(*text);
+                        }
+                    }
+                }
+            } catch (const Error& error) {
+                ADD_FAILURE() << "The base could not be read for the words of its rows: " << error.text();
+            }
+        }
+    }
+
+    std::vector<const Session*> sessions;
+
+private:
+    void addWord(const QString& word)
+    {
+        m_words.insert(plain(word));
+        for (const QString& part : partsOf(word))
+            addWord(part);
+    }
+
+    const testing::TestInfo* m_test = nullptr;
+    std::set<QString> m_words; ///< in order, for the words that a cut word may begin
+};
+
+/// The dictionary, read at its first use, and the data of the test at hand.
+struct Judge {
+    std::optional<Dictionary> dictionary;
+    Data data;
+};
+
+/// Runs `work` on the judge, which tests may reach from several threads.
+void withJudge(const std::function<void(Judge&)>& work)
+{
+    static QMutex mutex;
+    static Judge judge;
+    const QMutexLocker lock(&mutex);
+    judge.data.startTest();
+    work(judge);
 }
 
 /// How a control is known in a failure.
@@ -141,13 +262,45 @@ std::vector<std::pair<QString, QString>> captionsOf(const QWidget& control)
 
 QStringList foreignWords(const QString& text)
 {
-    static Dictionary dictionary;
-    QStringList foreign;
-    for (const QString& word : wordsOf(text)) {
-        if (!dictionary.knows(word))
-            foreign += word;
-    }
-    return foreign;
+    QStringList letters;
+    withJudge([&](Judge& judge) {
+        if (!judge.dictionary)
+            judge.dictionary.emplace();
+        const auto foreignAmong = [&](QList<Word> words) {
+            words.removeIf([&](const Word& word) {
+                return known(
+                           word.letters,
+                           [&](const QString& part) { return judge.dictionary->knows(part) || judge.data.knows(part); })
+                    || (word.cut && judge.data.begins(word.letters));
+            });
+            return words;
+        };
+        QList<Word> foreign = foreignAmong(wordsOf(text));
+        if (!foreign.isEmpty()) {
+            // The base is read only when a word is unknown: most texts need nothing of it.
+            judge.data.readBases();
+            foreign = foreignAmong(foreign);
+        }
+        for (const Word& word : foreign)
+            letters += word.letters;
+    });
+    return letters;
+}
+
+void markAsData(const QString& text)
+{
+    withJudge([&](Judge& judge) { judge.data.add(text); });
+}
+
+DataOfSession::DataOfSession(const Session& session)
+    : m_session(session)
+{
+    withJudge([&](Judge& judge) { judge.data.sessions.push_back(&m_session); });
+}
+
+DataOfSession::~DataOfSession()
+{
+    withJudge([&](Judge& judge) { std::erase(judge.data.sessions, &m_session); });
 }
 
 namespace {
@@ -158,9 +311,9 @@ void fail(const QString& text, const QStringList& foreign, const QString& where)
     QStringList lines = text.split('\n');
     if (lines.size() > 1)
         lines.removeIf([&](const QString& line) { return foreignWords(line).isEmpty(); });
-    ADD_FAILURE()
-        << where << ": \"" << foreign.join("\", \"") << "\" not French, in \"" << lines.join("\n...\n")
-        << "\".\nA word of the program's own, a name or an abbreviation goes into tests/support/own_words.txt.";
+    ADD_FAILURE() << where << ": \"" << foreign.join("\", \"") << "\" not French, in \"" << lines.join("\n...\n")
+                  << "\".\nA word of the program's own texts, a name that they quote or an abbreviation goes into "
+                     "tests/support/own_words.txt: see docs/architecture.md.";
 }
 
 } // namespace
