@@ -202,7 +202,7 @@ void Database::insert(const QString& tableName, const Record& record)
         values.push_back(record.value(column.name, column.type == ColumnType::YesNo ? Value(false) : Value()));
         ColumnRule(definition, column.name).check(values.back());
     }
-    m_connection->execute(insertSql(tableName, names), values);
+    write([&] { m_connection->execute(insertSql(tableName, names), values); });
 }
 
 void Database::compactInto(const QString& path)

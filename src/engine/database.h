@@ -30,6 +30,16 @@ public:
     /// Does all of `work` or, when it throws, none of it. Transactions nest. The disc's error that comes once the work
     /// is in the base goes to the hearer, since the command goes on.
     void transaction(const std::function<void()>& work);
+    /// One write of the engine: within the transaction under way, else as a transaction of its own, whose commit is
+    /// judged as any other.
+    template <class Work>
+    void write(Work&& work)
+    {
+        if (m_connection->inTransaction())
+            work();
+        else
+            transaction(work);
+    }
     /// Who hears of the disc's error that comes once the work of a transaction() is in the base: the user, usually.
     void setDiscHearer(std::function<void(const Error&)> hearer) { m_discHearer = std::move(hearer); }
 

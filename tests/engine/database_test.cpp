@@ -194,12 +194,13 @@ TEST_F(DatabaseTest, ATransactionThatTheDiscFailsAnywhereIsDoneOrUndoneAsItSays)
 /// Nothing fails once it ends, as a disc that is back. A save that is told to the hearer as done despite the disc
 /// counts in `heard`.
 std::optional<Error> save(Database& database, int number, qint64 failAt, fileChanges::Fault fault, qint64& changes,
-                          int& heard)
+                          int& heard, bool alone = false)
 {
     database.setDiscHearer([&](const Error& /*failure*/) { ++heard; });
     fileChanges::startFailing(failAt, EIO, fault);
     const auto failure = attempt([&] {
-        database.transaction([&] { database.insert("Gens", {{"NO", number}, {"NOM", compose("N%1", number)}}); });
+        const auto insert = [&] { database.insert("Gens", {{"NO", number}, {"NOM", compose("N%1", number)}}); };
+        alone ? insert() : database.transaction(insert);
     });
     changes = fileChanges::count();
     fileChanges::stop();
@@ -210,15 +211,22 @@ std::optional<Error> save(Database& database, int number, qint64 failAt, fileCha
 TEST_F(DatabaseTest, ATransactionThatADiscStopsAnywhereIsToldAsTheBaseHoldsIt)
 {
     using fileChanges::Fault;
-    for (const Fault fault : {Fault::Once, Fault::Dies, Fault::Vanishes, Fault::JournalUnreadable}) {
+    // A write outside a transaction is one of its own.
+    for (const auto& [fault, alone] :
+         {std::pair(Fault::Once, false), std::pair(Fault::Once, true), std::pair(Fault::Dies, false),
+          std::pair(Fault::Vanishes, false), std::pair(Fault::JournalUnreadable, false)}) {
         int uncertain = 0;
         int heardTotal = 0;
         for (qint64 failAt = 1;; ++failAt) {
-            SCOPED_TRACE(compose("change %1 fails, and then %2", failAt, int(fault)).toStdString());
+            static const char* const faults[] = {"alone", "and the disc dies", "and the disc is taken out",
+                                                 "and the journal cannot be read"};
+            SCOPED_TRACE(
+                compose("change %1 fails, %2%3", failAt, faults[int(fault)], alone ? ", out of a transaction" : "")
+                    .toStdString());
             database->transaction([&] { database->connection().execute("DELETE FROM Gens WHERE NO = 2"); });
             qint64 changes = 0;
             int heard = 0;
-            const auto failure = save(*database, 2, failAt, fault, changes, heard);
+            const auto failure = save(*database, 2, failAt, fault, changes, heard, alone);
             if (changes < failAt)
                 break;
             EXPECT_FALSE(failure && heard > 0);
