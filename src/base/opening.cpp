@@ -46,6 +46,7 @@ Ouverture openFile(Session& session, const QString& chemin)
         return Ouverture::Abandonnee;
 
     auto base = std::make_unique<Base>(engine::Database::open(chemin, session.Mot_De_Passe()));
+    session.hearDiscFailures(*base);
     if (const auto error = attempt([&] { Base_Mise_Niveau(*base, session.user, session.clock.today()); })) {
         // A damaged base is told as such, whether its schema or a value that the upgrade read gave it away.
         if (error->number() == Error::NotABase)

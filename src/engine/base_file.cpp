@@ -78,8 +78,12 @@ FileLock::FileLock(QString path)
 
 FileLock::~FileLock()
 {
-    if (holdsBase())
-        removeSpentJournal(m_path);
+    // A file that cannot be read keeps its journal, which SQLite reads as it must.
+    try {
+        if (holdsBase())
+            removeSpentJournal(m_path);
+    } catch (const Error&) {
+    }
     ::close(m_descriptor);
 }
 
@@ -87,8 +91,10 @@ bool FileLock::holdsBase() const
 {
     constexpr int ApplicationIdOffset = 68;
     char header[ApplicationIdOffset + sizeof(ApplicationId)] = {};
-    return ::pread(m_descriptor, header, sizeof(header), 0) == sizeof(header)
-        && QByteArrayView(header, sizeof(header)).startsWith("SQLite format 3")
+    const ssize_t size = ::pread(m_descriptor, header, sizeof(header), 0);
+    if (size < 0)
+        throw fileError(m_path, errno);
+    return size == sizeof(header) && QByteArrayView(header, sizeof(header)).startsWith("SQLite format 3")
         && qFromBigEndian<quint32>(header + ApplicationIdOffset) == ApplicationId;
 }
 

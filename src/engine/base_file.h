@@ -17,8 +17,9 @@ Error notABaseError(const QString& path, const QString& detail = {});
 Error damagedValueError(const QString& path, const QString& column);
 
 /// Whether the journal beside a base still tells of a transaction, which SQLite plays back when it next reads the base:
-/// false when there is none, or when it is empty or its header has been cleared, which is SQLite's commit point.
-/// Nothing when it cannot be read.
+/// false when there is none, or when it is empty or its header is cleared. Then the base as it stands is whole, but
+/// whether a transaction reached it is for the base to tell: SQLite clears a header at its commit point, and writes a
+/// new one cleared until the journal's first sync. Nothing when it cannot be read.
 std::optional<bool> journalTellsOfATransaction(const QString& path);
 
 /// Holds a base file against every other holder, in this process or another, until destruction or the death of the
@@ -31,7 +32,7 @@ public:
     ~FileLock();
     Q_DISABLE_COPY_MOVE(FileLock)
 
-    /// Whether the file begins as a base does.
+    /// Whether the file begins as a base does. Fails when it cannot be read.
     bool holdsBase() const;
 
 private:

@@ -7,35 +7,13 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QtEndian>
 
-#include <fcntl.h>
 #include <sqlite3.h>
-#include <unistd.h>
 
 #include <cerrno>
 
 namespace engine {
-namespace {
-
-/// Why the folder of a file refuses a new one now, as an errno value: 0 when it takes one. When SQLite cannot open a
-/// journal, the number that it keeps is that of a later call. The file made has no name, and so leaves nothing.
-int creationRefusal(const QString& path)
-{
-#ifdef O_TMPFILE
-    const int descriptor =
-        ::open(QFile::encodeName(QFileInfo(path).absolutePath()), O_WRONLY | O_TMPFILE | O_CLOEXEC, 0600);
-    if (descriptor >= 0) {
-        ::close(descriptor);
-        return 0;
-    }
-    return errno == EOPNOTSUPP || errno == EISDIR ? 0 : errno;
-#else
-    return 0;
-#endif
-}
-
-} // namespace
-
 int collateNames(void* /*context*/, int leftBytes, const void* left, int rightBytes, const void* right)
 {
     return compareNames({static_cast<const char16_t*>(left), leftBytes / 2},
@@ -152,7 +130,7 @@ void Connection::configure()
     const auto stored = storedCommitNumber();
     if (!stored)
         throw lastError();
-    m_commitNumber = *stored;
+    m_commitNumber = m_lastNumber = *stored;
 }
 
 void Connection::close() noexcept
@@ -216,15 +194,18 @@ std::optional<Error> Connection::commit()
     int moved = 0;
     if (sqlite3_file_control(m_handle, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved)
         throw movedError();
-    // The header's user version, which nothing else uses, numbers the transactions that write.
+    // The header's user version, which nothing else uses, numbers the transactions that write. A number is never
+    // given twice, since one whose commit may have gone through may be in the file.
     const bool writes = sqlite3_txn_state(m_handle, "main") == SQLITE_TXN_WRITE;
-    const qint64 number = (m_commitNumber + 1) & 0x7FFFFFFF;
+    const qint64 number = (m_lastNumber + 1) & MaxCommitNumber;
     // A statement of its own each time, which is not kept.
     if (writes
         && sqlite3_exec(m_handle, ("PRAGMA user_version = " + std::to_string(number)).c_str(), nullptr, nullptr,
                         nullptr)
             != SQLITE_OK)
         throw lastError();
+    if (writes)
+        m_lastNumber = number;
     try {
         execute("COMMIT");
     } catch (const Error& failure) {
@@ -237,8 +218,8 @@ std::optional<Error> Connection::commit()
         const std::optional<bool> held = holds(number);
         if (!held) {
             throw Error(Error::Uncertain,
-                        compose("%1\nLa base %2 n'a pas pu être relue : ce qu'elle contient de ces modifications ne "
-                                "sera connu qu'à sa prochaine ouverture. Vérifiez le disque.",
+                        compose("%1\nLa base %2 n'a pas pu être relue : on ne sait pas si ces modifications y sont "
+                                "enregistrées. Vérifiez le disque, puis rouvrez la base pour voir ce qu'elle contient.",
                                 failure.text(), m_path));
         }
         if (!*held)
@@ -253,16 +234,43 @@ std::optional<Error> Connection::commit()
     return std::nullopt;
 }
 
+bool Connection::isEarlier(qint64 stored) const
+{
+    const qint64 behind = (m_lastNumber - stored) & MaxCommitNumber;
+    return behind > 0 && behind <= ((m_lastNumber - m_commitNumber) & MaxCommitNumber);
+}
+
 std::optional<bool> Connection::holds(qint64 number) noexcept
 {
-    if (const std::optional<qint64> stored = storedCommitNumber())
-        return *stored == number        ? std::optional(true)
-            : *stored == m_commitNumber ? std::optional(false)
-                                        : std::nullopt;
-    // SQLite could not play its journal back, on a full disc for one: it will when it can.
-    if (const std::optional<bool> pending = journalTellsOfATransaction(m_path))
-        return !*pending;
-    return std::nullopt;
+    // As SQLite reads the file again, it plays back first a journal that still tells of the transaction, when it can.
+    (void)storedCommitNumber();
+    // One that it could not play back will undo the transaction once it can. Else the file as it stands is whole, and
+    // its header tells, as read from the file: SQLite may answer from the pages that it keeps after a failure, and a
+    // cleared journal proves nothing more, since SQLite clears the header of a new one until its first sync.
+    const std::optional<bool> pending = journalTellsOfATransaction(m_path);
+    if (pending == true)
+        return false;
+    const std::optional<qint64> stored = pending ? headerCommitNumber() : std::nullopt;
+    if (!stored)
+        return std::nullopt;
+    if (*stored == number)
+        return true;
+    if (!isEarlier(*stored))
+        return std::nullopt;
+    m_commitNumber = *stored;
+    return false;
+}
+
+std::optional<qint64> Connection::headerCommitNumber() noexcept
+{
+    // Through SQLite's own descriptor: closing another one would drop its lock.
+    sqlite3_file* file = nullptr;
+    unsigned char header[4] = {};
+    constexpr int UserVersionOffset = 60;
+    if (sqlite3_file_control(m_handle, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file
+        || !file->pMethods || file->pMethods->xRead(file, header, sizeof(header), UserVersionOffset) != SQLITE_OK)
+        return std::nullopt;
+    return qFromBigEndian<quint32>(header);
 }
 
 std::optional<qint64> Connection::storedCommitNumber() noexcept
@@ -302,6 +310,9 @@ Error Connection::lastError() const
         return inUseError(m_path);
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT:
+        // SQLite tells a read that the system fails with EIO as damage.
+        if (const std::optional<Error> refusal = readRefusal())
+            return *refusal;
         return notABaseError(m_path);
     case SQLITE_FULL:
         return fileError(m_path, ENOSPC);
@@ -310,7 +321,8 @@ Error Connection::lastError() const
     case SQLITE_PERM:
         // Nor can a journal be made on a disc that is full or failing, however open to us the folder is.
         if ((code & 0xFF) == SQLITE_CANTOPEN && m_depth > 0) {
-            if (const int refusal = creationRefusal(m_path); refusal != EACCES && refusal != EPERM && refusal != EROFS)
+            const int refusal = creationRefusal(QFileInfo(m_path).absolutePath());
+            if (refusal != EACCES && refusal != EPERM && refusal != EROFS)
                 return fileError(m_path, refusal == 0 ? EIO : refusal);
         }
         return {Error::NotAccessible,
@@ -324,6 +336,23 @@ Error Connection::lastError() const
     default:
         return {Error::Internal, compose("Erreur du moteur de base de données : %1", sqlite3_errmsg(m_handle))};
     }
+}
+
+std::optional<Error> Connection::readRefusal() const
+{
+    for (const int pointer : {SQLITE_FCNTL_FILE_POINTER, SQLITE_FCNTL_JOURNAL_POINTER}) {
+        sqlite3_file* file = nullptr;
+        char header[100];
+        if (sqlite3_file_control(m_handle, "main", pointer, &file) != SQLITE_OK || !file || !file->pMethods)
+            continue;
+        const int result = file->pMethods->xRead(file, header, sizeof(header), 0);
+        if (result == SQLITE_OK || result == SQLITE_IOERR_SHORT_READ)
+            continue;
+        int code = EIO;
+        file->pMethods->xFileControl(file, SQLITE_FCNTL_LAST_ERRNO, &code);
+        return fileError(pointer == SQLITE_FCNTL_FILE_POINTER ? m_path : m_path + "-journal", code);
+    }
+    return std::nullopt;
 }
 
 int Connection::cacheSize()

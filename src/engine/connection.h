@@ -88,7 +88,7 @@ public:
     /// When the COMMIT of the outermost transaction fails, the file is read again, since SQLite's commit point comes
     /// before its last sync: when the transaction is in the file all the same, the disc's error is returned, and the
     /// transaction is over. Else the error is thrown, and the transaction must be rolled back: with the number
-    /// Error::Uncertain when the file cannot be read to tell.
+    /// Error::Uncertain when the file cannot be read to tell, and then its text says what the user is to do.
     [[nodiscard]] std::optional<Error> commit();
     void rollback() noexcept;
     bool inTransaction() const { return m_depth > 0; }
@@ -108,16 +108,24 @@ private:
     Error movedError() const;
     /// The number of the last transaction that reached the file, which each one that writes leaves in its header.
     std::optional<qint64> storedCommitNumber() noexcept;
+    /// The same, read straight from the file.
+    std::optional<qint64> headerCommitNumber() noexcept;
     /// Whether the transaction of that number is in the file, after its COMMIT failed; nothing when the file cannot
     /// tell.
     std::optional<bool> holds(qint64 number) noexcept;
+    /// Whether a stored number is that of a transaction before the last one that wrote, whose outcome was known or not.
+    bool isEarlier(qint64 stored) const;
+    /// The error of a read of the file or of its journal that fails now, through SQLite's own descriptors.
+    std::optional<Error> readRefusal() const;
     void close() noexcept;
 
     QString m_path;
     sqlite3* m_handle = nullptr;
     std::unordered_map<std::string, std::vector<sqlite3_stmt*>> m_idle;
     int m_depth = 0;
-    qint64 m_commitNumber = 0;
+    static constexpr qint64 MaxCommitNumber = 0x7FFFFFFF;
+    qint64 m_commitNumber = 0; ///< the number that the file held when it was last read
+    qint64 m_lastNumber = 0; ///< the number that the last transaction that wrote gave the file, or m_commitNumber
 };
 
 /// Holds the page cache of a connection to a smaller size while it lives, and empties it at the end. For a long run

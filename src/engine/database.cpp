@@ -108,7 +108,8 @@ void Database::requireColumns(const TableDefinition& definition)
 void Database::transaction(const std::function<void()>& work)
 {
     // The work is in the base: the disc's error after it concerns the disc, not this command.
-    (void)commitOrUndo(work);
+    if (const std::optional<Error> disc = commitOrUndo(work); disc && m_discHearer)
+        m_discHearer(*disc);
 }
 
 std::optional<Error> Database::commitOrUndo(const std::function<void()>& work)
@@ -146,11 +147,29 @@ Database::Reported Database::transaction(FileWriter& report, const std::function
         });
     } catch (...) {
         const Error failure = *attempt([] { throw; });
-        if (const auto lost = attempt([&] { report.restoreTarget(); }))
-            throw Error(failure.number(), failure.text() + '\n' + lost->text());
-        throw;
+        // Of a commit that may have gone through, the earlier file tells no more than the report: it takes its name
+        // back no more than the report takes it.
+        QString aside;
+        if (const auto lost = attempt([&] {
+                if (undone(failure))
+                    report.restoreTarget();
+                else if (const std::optional<QString> kept = report.keepTargetAside())
+                    aside = compose("Le fichier %1, qui dit ce que la base contenait avant ces modifications, est "
+                                    "gardé sous le nom %2.",
+                                    report.target(), *kept);
+            }))
+            aside = lost->text();
+        if (aside.isEmpty())
+            throw;
+        throw Error(failure.number(), failure.text() + '\n' + aside);
     }
     reported.namingFailure = attempt([&] { report.commit(); });
+    // Once the report bears its name it is there whole: what fails after that, the sync of its folder, is the disc's.
+    if (reported.namingFailure && report.named()) {
+        if (!reported.discFailure)
+            reported.discFailure = std::move(reported.namingFailure);
+        reported.namingFailure.reset();
+    }
     return reported;
 }
 
@@ -183,7 +202,7 @@ void Database::insert(const QString& tableName, const Record& record)
         values.push_back(record.value(column.name, column.type == ColumnType::YesNo ? Value(false) : Value()));
         ColumnRule(definition, column.name).check(values.back());
     }
-    m_connection->execute(insertSql(tableName, names), values);
+    write([&] { m_connection->execute(insertSql(tableName, names), values); });
 }
 
 void Database::compactInto(const QString& path)
@@ -191,9 +210,11 @@ void Database::compactInto(const QString& path)
     m_connection->execute("VACUUM INTO ?", std::array<Value, 1>{QFileInfo(path).absoluteFilePath()});
 }
 
-QString discWarning(const Error& failure)
+QString discWarning(const std::optional<Error>& failure)
 {
-    return "Le disque a signalé une erreur une fois l'enregistrement fait : vérifiez-le.\n" + failure.text();
+    return failure
+        ? "\nLe disque a signalé une erreur une fois l'enregistrement fait : vérifiez-le.\n" + failure->text()
+        : QString();
 }
 
 std::string insertSql(const QString& table, const QStringList& columns)

@@ -27,8 +27,21 @@ public:
 
     const QString& path() const { return m_connection->path(); }
 
-    /// Does all of `work` or, when it throws, none of it. Transactions nest.
+    /// Does all of `work` or, when it throws, none of it. Transactions nest. The disc's error that comes once the work
+    /// is in the base goes to the hearer, since the command goes on.
     void transaction(const std::function<void()>& work);
+    /// One write of the engine: within the transaction under way, else as a transaction of its own, whose commit is
+    /// judged as any other.
+    template <class Work>
+    void write(Work&& work)
+    {
+        if (m_connection->inTransaction())
+            work();
+        else
+            transaction(work);
+    }
+    /// Who hears of the disc's error that comes once the work of a transaction() is in the base: the user, usually.
+    void setDiscHearer(std::function<void(const Error&)> hearer) { m_discHearer = std::move(hearer); }
 
     /// What a transaction with a report has committed.
     struct Reported {
@@ -44,7 +57,8 @@ public:
     /// tells of the base before: when `work` has changed rows, it is set aside as the last step before the commit,
     /// removed after it, and the report takes its name; should the commit fail, it gets its name back. Otherwise the
     /// report replaces it. A kill thus leaves the former base with the former file or none, or the new base with the
-    /// report or none. A commit that fails with the number Error::Uncertain may have gone through.
+    /// report or none. A commit that fails with the number Error::Uncertain may have gone through: then neither file
+    /// bears the name, and the error says where the earlier one is kept.
     [[nodiscard]] Reported transaction(FileWriter& report, const std::function<void()>& work);
 
     QStringList tableNames() const;
@@ -109,12 +123,21 @@ private:
 
     FileLock m_lock;
     std::optional<Connection> m_connection;
+    std::function<void(const Error&)> m_discHearer;
     std::map<QString, TableDefinition> m_tables;
     int m_generation = 0;
 };
 
-/// What to tell of the disc's error that came once a transaction was in the base.
-QString discWarning(const Error& failure);
+/// What a message adds of the disc's error that came once the work of a command was in the base, if any: a line of its
+/// own, or nothing.
+QString discWarning(const std::optional<Error>& failure);
+
+/// Whether the base is known not to hold the work of a command that failed. Else its commit may have gone through
+/// (Error::Uncertain), its error says what the user is to do, and the command claims neither.
+inline bool undone(const Error& failure)
+{
+    return failure.number() != Error::Uncertain;
+}
 
 /// The statement that adds a row to a table, with one parameter for each column named.
 std::string insertSql(const QString& table, const QStringList& columns);

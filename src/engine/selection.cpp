@@ -146,12 +146,21 @@ qint64 Selection::update(const std::vector<Assignment>& assignments) const
         values.push_back(value);
     }
     values.insert(values.end(), m_condition.values.begin(), m_condition.values.end());
-    return m_database->connection().execute("UPDATE " + m_quotedTable + " SET " + changes + whereClause(), values);
+    qint64 changed = 0;
+    m_database->write([&] {
+        changed =
+            m_database->connection().execute("UPDATE " + m_quotedTable + " SET " + changes + whereClause(), values);
+    });
+    return changed;
 }
 
 qint64 Selection::remove() const
 {
-    return m_database->connection().execute("DELETE FROM " + m_quotedTable + whereClause(), m_condition.values);
+    qint64 removed = 0;
+    m_database->write([&] {
+        removed = m_database->connection().execute("DELETE FROM " + m_quotedTable + whereClause(), m_condition.values);
+    });
+    return removed;
 }
 
 std::vector<Record> Selection::records() const

@@ -84,22 +84,26 @@ void TableCore::bindChecked(Statement& statement, const void* row, const Field* 
 
 void TableCore::insertRow(const void* row)
 {
-    Statement statement = m_database.connection().prepare(m_insertSql);
-    bindChecked(statement, row, nullptr);
-    statement.step();
+    m_database.write([&] {
+        Statement statement = m_database.connection().prepare(m_insertSql);
+        bindChecked(statement, row, nullptr);
+        statement.step();
+    });
 }
 
 void TableCore::updateRow(const void* row)
 {
     const Field* keyField = m_mapping.keyField();
     const Value key = keyField ? keyField->valueIn(row) : Value(1);
-    Statement statement = m_database.connection().prepare(m_updateSql);
-    bindChecked(statement, row, keyField);
-    if (keyField)
-        statement.bind(key);
-    statement.step();
-    if (m_database.connection().changes() == 0)
-        throw noSuchRow(int(*key.number()));
+    m_database.write([&] {
+        Statement statement = m_database.connection().prepare(m_updateSql);
+        bindChecked(statement, row, keyField);
+        if (keyField)
+            statement.bind(key);
+        statement.step();
+        if (m_database.connection().changes() == 0)
+            throw noSuchRow(int(*key.number()));
+    });
 }
 
 Error TableCore::noSuchRow(int key) const

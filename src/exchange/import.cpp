@@ -114,11 +114,14 @@ Bilan_Import Importation_Fichier(Session& session, const QString& chemin)
                 outcome.Alerte_Disque = std::move(committed.discFailure);
             }
         });
+        if (failure && !engine::undone(*failure)) {
+            // Of a commit that may have gone through, no report can tell.
+            outcome.Issue_Inconnue = failure;
+            return outcome;
+        }
         if (failure) {
-            // Should this fail too, it is the first failure that the user needs. Of a commit that may have gone
-            // through, no report can tell.
-            if (failure->number() != Error::Uncertain)
-                attempt([&] { Rapport_Echec(session, chemin, *version, report.Import_No_Ligne, *failure); });
+            // Should this fail too, it is the first failure that the user needs.
+            attempt([&] { Rapport_Echec(session, chemin, *version, report.Import_No_Ligne, *failure); });
             throw Error(*failure);
         }
     } else {
@@ -145,17 +148,13 @@ void Importation_Collection(Session& session)
         return;
     }
 
-    Bilan_Import outcome;
-    try {
-        outcome = Importation_Fichier(session, *path);
-    } catch (const Error& failure) {
-        // The general report would say that the import is abandoned.
-        if (failure.number() != Error::Uncertain)
-            throw;
-        user.fail(failure.text());
+    const Bilan_Import outcome = Importation_Fichier(session, *path);
+    // The general report would say that the import is abandoned.
+    if (outcome.Issue_Inconnue) {
+        user.fail(outcome.Issue_Inconnue->text());
         return;
     }
-    const QString disc = outcome.Alerte_Disque ? '\n' + engine::discWarning(*outcome.Alerte_Disque) : QString();
+    const QString disc = engine::discWarning(outcome.Alerte_Disque);
     if (outcome.Echec_Rapport) {
         user.warn(compose("L'importation est terminée avec %1 collections créées, mais son rapport n'a pas pu être "
                           "écrit :\n%2%3",

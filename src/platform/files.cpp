@@ -143,6 +143,15 @@ int openUnnamed(const QString& target)
 #endif
 }
 
+/// Gives a new file its owner's right to write, which a umask may have taken: a work file without it is an earlier file
+/// that the user was told of, which no sweep takes.
+void keepWritable(int descriptor)
+{
+    struct stat status = {};
+    if (::fstat(descriptor, &status) == 0 && (status.st_mode & S_IWUSR) == 0)
+        ::fchmod(descriptor, (status.st_mode & 07777) | S_IWUSR);
+}
+
 /// Renames a file unless the new name is taken. Fails with errno set, EEXIST when the name is taken.
 bool renameFree(const QString& from, const QString& to)
 {
@@ -271,6 +280,17 @@ void copyFile(const QString& source, const WorkFile& target)
     readBlocks(source, [&](QByteArrayView block) { target.write(block); });
 }
 
+int creationRefusal(const QString& folder)
+{
+    const QByteArray name = QFile::encodeName(freeName(folder));
+    const int descriptor = ::open(name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (descriptor < 0)
+        return errno;
+    ::close(descriptor);
+    ::unlink(name);
+    return 0;
+}
+
 void removeStaleWorkFiles(const QString& folder)
 {
     const QDir dir(folder);
@@ -310,6 +330,8 @@ WorkFile::WorkFile(QString target)
     }
     if (replaced)
         ::fchmod(m_descriptor, (*replaced & 0777) | S_IWUSR);
+    else
+        keepWritable(m_descriptor);
 }
 
 WorkFile::~WorkFile()
@@ -363,8 +385,10 @@ FileWriter::FileWriter(const QString& path)
     if (!resolveTarget(m_target)) {
         m_unnamed = openUnnamed(m_target);
         // Held like a work file, for it bears the name of one for a moment if the target appears meanwhile.
-        if (m_unnamed >= 0)
+        if (m_unnamed >= 0) {
             lockWork(m_unnamed, F_WRLCK);
+            keepWritable(m_unnamed);
+        }
     }
     if (m_unnamed < 0)
         m_work.emplace(m_target);
@@ -444,25 +468,46 @@ void FileWriter::restoreTarget()
 {
     if (m_aside.isEmpty())
         return;
-    const QString aside = std::exchange(m_aside, {});
     // Never over a file that has taken the name meanwhile.
-    const bool restored = renameFree(aside, m_target);
-    const int code = errno;
-    if (restored) {
+    if (renameFree(m_aside, m_target)) {
+        m_aside.clear();
         closeAside();
         // Nothing was committed, so the folder needs no sync: should a crash lose the name, the sweep takes the file,
         // as after a kill before the commit.
         return;
     }
-    const QString kept = keepFromSweeps(aside, m_target, m_asideDescriptor);
-    closeAside();
-    const Error cause = fileError(m_target, code);
+    const Error cause = fileError(m_target, errno);
+    const QString kept = keepAside();
     if (kept.isEmpty())
         throw Error(cause.number(),
                     compose("Le fichier %1 n'a pas pu reprendre son nom, ni être gardé sous un autre.\n%2", m_target,
                             cause.text()));
     throw Error(cause.number(),
                 compose("Le fichier %1 n'a pas pu reprendre son nom : il est resté sous le nom %2.", m_target, kept));
+}
+
+std::optional<QString> FileWriter::keepTargetAside()
+{
+    if (m_aside.isEmpty())
+        return std::nullopt;
+    const QString kept = keepAside();
+    if (kept.isEmpty()) {
+        const Error cause = fileError(m_target, errno);
+        throw Error(cause.number(),
+                    compose("Le fichier %1, qui dit ce que la base contenait avant ces modifications, n'a pas pu être "
+                            "gardé sous un autre nom.\n%2",
+                            m_target, cause.text()));
+    }
+    return kept;
+}
+
+QString FileWriter::keepAside()
+{
+    const QString kept = keepFromSweeps(std::exchange(m_aside, {}), m_target, m_asideDescriptor);
+    const int code = errno;
+    closeAside();
+    errno = code;
+    return kept;
 }
 
 void FileWriter::closeAside()
@@ -481,9 +526,11 @@ void FileWriter::commit(Durability durability)
     }
     if (m_work) {
         m_work->moveIntoPlace(Durability::Cached); // its content is on the disc already, and its folder follows
+        m_named = true;
     } else {
         // The unnamed file needs its descriptor to be given a name.
         name(compose("/proc/self/fd/%1", m_unnamed));
+        m_named = true;
         if (::close(std::exchange(m_unnamed, -1)) != 0)
             throw fileError(m_target, errno);
     }

@@ -60,6 +60,11 @@ inline constexpr qint64 WorkLockByte = (qint64(1) << 40) + 1;
 /// Copies a file into a work file.
 void copyFile(const QString& source, const WorkFile& target);
 
+/// Why a folder refuses a new file now, as an errno value: 0 when it takes one. The file tried bears a work name for a
+/// moment, which the sweep takes after a kill: a folder that takes a file without a name, as O_TMPFILE makes, may
+/// still refuse one with a name, when the blocks that list its names are full.
+int creationRefusal(const QString& folder);
+
 /// Removes what killed processes left in a folder: the work files and their journals that no live process holds. Only
 /// names that the program gives its work files are touched, letter case included: any other file is the user's.
 /// The program calls it when it opens a base, and before its first write into a folder.
@@ -71,6 +76,9 @@ public:
     explicit FileWriter(const QString& path);
     ~FileWriter();
     Q_DISABLE_COPY_MOVE(FileWriter)
+
+    /// The file that this one replaces, links followed.
+    const QString& target() const { return m_target; }
 
     void write(QByteArrayView bytes);
     /// Puts all that was written on the disc, so that a full disc fails here: the name alone is left for commit().
@@ -86,14 +94,23 @@ public:
     /// without one, does nothing. Fails with an error that says where the file is left: beside the target under a name
     /// of its own, "rapport (ancien).txt", which no sweep takes, when the folder gives one.
     void restoreTarget();
+    /// Keeps the file that setTargetAside() moved beside the target under a name of its own, as restoreTarget() does
+    /// when the name is taken, and returns where it lies: for a commit that may or may not have gone through, of which
+    /// neither the earlier file nor this one can tell. Without one, returns nothing. Fails with an error that says so
+    /// when the disc keeps it nowhere.
+    std::optional<QString> keepTargetAside();
     /// Removes the file set aside, if any, then gives this one the target's name.
     void commit(Durability durability = Durability::Synced);
+    /// Whether commit() has given the file its name, whole, even if the sync of its folder failed after that.
+    bool named() const { return m_named; }
 
 private:
     friend void writeFile(const QString& path, QByteArrayView content, Durability durability);
 
     void flush();
     void closeAside();
+    /// Does the work of keepTargetAside(), and returns where the file lies: nothing when the disc keeps it nowhere.
+    QString keepAside();
     int descriptor() const { return m_work ? m_work->descriptor() : m_unnamed; }
     /// Gives the complete unnamed file, reached at `unnamed`, the target's name.
     void name(const QString& unnamed);
@@ -103,6 +120,7 @@ private:
     int m_unnamed = -1; ///< else a file without a name, where the system has them
     QByteArray m_buffer;
     bool m_complete = false;
+    bool m_named = false;
     QString m_aside; ///< the work name of the target's earlier file, while it is set aside
     int m_asideDescriptor = -1; ///< holds the lock that keeps the sweep away from it, where it could be taken
 };

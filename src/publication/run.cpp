@@ -131,10 +131,10 @@ void Publication(Session& session, const QString& Chemin_Publication)
     if (const auto refused = attempt([&] { Marques_Ecriture(session.base(), site.services); })) {
         throw Error(refused->number(),
                     refused->text()
-                        + (refused->number() == Error::Uncertain
-                               ? "\nLes pages de la publication sont écrites."
-                               : "\nLes pages de la publication sont écrites, mais la base n'a pas pu "
-                                 "enregistrer quelles archives et quelles communes sont publiées."));
+                        + (engine::undone(*refused)
+                               ? "\nLes pages de la publication sont écrites, mais la base n'a pas pu "
+                                 "enregistrer quelles archives et quelles communes sont publiées."
+                               : "\nLes pages de la publication sont écrites."));
     }
     busy.reset();
 

@@ -28,6 +28,13 @@ QString Session::Nom_Base() const
     return QFileInfo(Chemin_Base()).fileName();
 }
 
+void Session::hearDiscFailures(Base& base)
+{
+    base.database().setDiscHearer([this](const Error& failure) {
+        user.warn("Les modifications sont enregistrées dans la base." + engine::discWarning(failure));
+    });
+}
+
 QString Session::Mot_De_Passe() const
 {
     return settings.text("Fonctions", "MotDePasse", "corbel");
@@ -39,6 +46,7 @@ void Session::attach(std::unique_ptr<Base> base)
     if (!author)
         throw Error(Error::NoSuchRow, "La base ne contient aucun auteur.");
 
+    hearDiscFailures(*base);
     Base_Donnees = std::move(base);
     Dossier_Base = QDir::toNativeSeparators(QFileInfo(Chemin_Base()).absolutePath());
     No_Auteur_Courant = No_Auteur_Affiche = author->NO_AUTEUR;

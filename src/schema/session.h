@@ -51,6 +51,9 @@ public:
 
     /// Makes a base of the current schema the open one, with no position.
     void attach(std::unique_ptr<Base> base);
+    /// Tells the user of the disc's error that comes once the work of a transaction is in `base`, as the command goes
+    /// on.
+    void hearDiscFailures(Base& base);
     void detach();
 
     /// Reads the author of all changes again, after authors have been deleted.

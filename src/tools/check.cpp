@@ -113,12 +113,11 @@ void checkIntoFile(Session& session, const Demande_Controle& request, Suivi_Cont
         // when it could not get its name back.
         if (commitFailure->text() != text)
             text += '\n' + commitFailure->text();
-        // Unless the base could not be read to tell what it holds.
-        if (!request.correction || commitFailure->number() == Error::Uncertain)
+        if (!request.correction || !engine::undone(*commitFailure))
             throw Error(error.number(), text);
         throw Error(error.number(), text + "\nAucune correction n'a été enregistrée dans la base.");
     }
-    const QString disc = committed.discFailure ? '\n' + engine::discWarning(*committed.discFailure) : QString();
+    const QString disc = engine::discWarning(committed.discFailure);
     if (failure) {
         // What the error leaves in the base, and where it is told.
         QString kept;

@@ -145,10 +145,18 @@ TEST_F(DatabaseTest, AFullDiscLosesOnlyTheTransaction)
 
 TEST_F(DatabaseTest, ATransactionThatTheDiscFailsAnywhereIsDoneOrUndoneAsItSays)
 {
-    // Adds a row with a report, with change `failAt` failing (none with 0), and returns how many changes it made.
-    const auto add = [&](qint64 failAt, int code, Database::Reported& reported, std::optional<Error>& failure) {
+    // Adds a row with a report, with change `failAt` failing (none with 0), and returns how many changes it made. With
+    // `walking`, a walk of the table is under way meanwhile, which keeps SQLite from reading the base again after a
+    // failure until it ends.
+    const auto add = [&](qint64 failAt, int code, bool walking, Database::Reported& reported,
+                         std::optional<Error>& failure) {
         database->transaction([&] { database->connection().execute("DELETE FROM Gens WHERE NO = 2"); });
         FileWriter report(path("compte-rendu.txt"));
+        std::optional<Statement> walk;
+        if (walking) {
+            walk.emplace(database->connection().prepare("SELECT NO FROM Gens"));
+            walk->step();
+        }
         fileChanges::startFailing(failAt, code);
         failure = attempt([&] {
             reported = database->transaction(report, [&] {
@@ -161,48 +169,119 @@ TEST_F(DatabaseTest, ATransactionThatTheDiscFailsAnywhereIsDoneOrUndoneAsItSays)
     };
     Database::Reported reported;
     std::optional<Error> failure;
-    for (const int code : {EIO, ENOSPC}) {
-        int heldDespiteTheDisc = 0;
-        for (qint64 failAt = 1;; ++failAt) {
-            SCOPED_TRACE(compose("change %1 fails with %2", failAt, strerror(code)).toStdString());
-            reported = {};
-            if (add(failAt, code, reported, failure) < failAt)
-                break;
-            heldDespiteTheDisc += reported.discFailure.has_value();
-            EXPECT_TRUE(!failure || failure->number() != Error::Uncertain) << failure->text().toStdString();
-            EXPECT_EQ(count(), failure ? 1 : 2) << (failure ? failure->text().toStdString() : "");
-            reopen();
-            EXPECT_EQ(count(), failure ? 1 : 2) << "once the base is opened again";
+    for (const bool walking : {false, true}) {
+        for (const int code : {EIO, ENOSPC}) {
+            int heldDespiteTheDisc = 0;
+            for (qint64 failAt = 1;; ++failAt) {
+                SCOPED_TRACE(
+                    compose("change %1 fails with %2%3", failAt, strerror(code), walking ? ", during a walk" : "")
+                        .toStdString());
+                reported = {};
+                if (add(failAt, code, walking, reported, failure) < failAt)
+                    break;
+                heldDespiteTheDisc += reported.discFailure.has_value();
+                EXPECT_TRUE(!failure || failure->number() != Error::Uncertain) << failure->text().toStdString();
+                EXPECT_EQ(count(), failure ? 1 : 2) << (failure ? failure->text().toStdString() : "");
+                reopen();
+                EXPECT_EQ(count(), failure ? 1 : 2) << "once the base is opened again";
+            }
+            EXPECT_GT(heldDespiteTheDisc, 0) << "the disc failed after no commit point";
         }
-        EXPECT_GT(heldDespiteTheDisc, 0) << "the disc failed after no commit point";
     }
 }
 
-TEST_F(DatabaseTest, ATransactionThatALostDiscStopsAnywhereIsToldAsItWillBeFound)
+/// Adds a row as a form's save does, with change `failAt` failing as `fault` says, and returns the failure, if any.
+/// Nothing fails once it ends, as a disc that is back. A save that is told to the hearer as done despite the disc
+/// counts in `heard`.
+std::optional<Error> save(Database& database, int number, qint64 failAt, fileChanges::Fault fault, qint64& changes,
+                          int& heard, bool alone = false)
 {
-    int uncertain = 0;
-    for (qint64 failAt = 1;; ++failAt) {
-        SCOPED_TRACE(compose("the disc is gone from change %1", failAt).toStdString());
-        database->transaction([&] { database->connection().execute("DELETE FROM Gens WHERE NO = 2"); });
-        fileChanges::startLosingDisc(failAt, EIO);
-        const auto failure = attempt([&] {
-            database->transaction([&] { database->insert("Gens", {{"NO", 2}, {"NOM", "Deux"}}); });
-        });
-        const qint64 changes = fileChanges::count();
-        fileChanges::stop();
-        if (changes < failAt)
-            break;
-        // The disc is back: what the base holds once it is opened again is what was told, unless that was not known.
-        reopen();
-        if (failure && failure->number() == Error::Uncertain) {
-            ++uncertain;
-            EXPECT_TRUE(failure->text().contains("ne sera connu qu'à sa prochaine ouverture"))
-                << failure->text().toStdString();
-        } else {
-            EXPECT_EQ(count(), failure ? 1 : 2) << (failure ? failure->text().toStdString() : "");
+    database.setDiscHearer([&](const Error& /*failure*/) { ++heard; });
+    fileChanges::startFailing(failAt, EIO, fault);
+    const auto failure = attempt([&] {
+        const auto insert = [&] { database.insert("Gens", {{"NO", number}, {"NOM", compose("N%1", number)}}); };
+        alone ? insert() : database.transaction(insert);
+    });
+    changes = fileChanges::count();
+    fileChanges::stop();
+    database.setDiscHearer({});
+    return failure;
+}
+
+TEST_F(DatabaseTest, ATransactionThatADiscStopsAnywhereIsToldAsTheBaseHoldsIt)
+{
+    using fileChanges::Fault;
+    // A write outside a transaction is one of its own.
+    for (const auto& [fault, alone] :
+         {std::pair(Fault::Once, false), std::pair(Fault::Once, true), std::pair(Fault::Dies, false),
+          std::pair(Fault::Vanishes, false), std::pair(Fault::JournalUnreadable, false)}) {
+        int uncertain = 0;
+        int heardTotal = 0;
+        for (qint64 failAt = 1;; ++failAt) {
+            static const char* const faults[] = {"alone", "and the disc dies", "and the disc is taken out",
+                                                 "and the journal cannot be read"};
+            SCOPED_TRACE(
+                compose("change %1 fails, %2%3", failAt, faults[int(fault)], alone ? ", out of a transaction" : "")
+                    .toStdString());
+            database->transaction([&] { database->connection().execute("DELETE FROM Gens WHERE NO = 2"); });
+            qint64 changes = 0;
+            int heard = 0;
+            const auto failure = save(*database, 2, failAt, fault, changes, heard, alone);
+            if (changes < failAt)
+                break;
+            EXPECT_FALSE(failure && heard > 0);
+            heardTotal += heard;
+            // The disc is back: what the base holds once it is opened again is what was told, unless that was not
+            // known, which the user is told in words that hold either way.
+            reopen();
+            if (failure && failure->number() == Error::Uncertain) {
+                ++uncertain;
+                EXPECT_TRUE(failure->text().contains("on ne sait pas si ces modifications y sont enregistrées"))
+                    << failure->text().toStdString();
+            } else {
+                EXPECT_EQ(count(), failure ? 1 : 2) << (failure ? failure->text().toStdString() : "");
+                EXPECT_FALSE(failure && failure->number() == Error::NotABase) << failure->text().toStdString();
+            }
+        }
+        if (fault == Fault::Once)
+            EXPECT_GT(heardTotal, 0) << "no save was told as done despite the disc";
+        else
+            EXPECT_GT(uncertain, 0) << "no commit failed where the base could not be read again";
+    }
+}
+
+TEST_F(DatabaseTest, TwoFailedCommitsInARowAreToldAsTheBaseHoldsThem)
+{
+    int unknownFirst = 0;
+    qint64 changes = 0;
+    for (qint64 first = 1;; ++first) {
+        // The base stays open, and the disc is back after the first save: the second one fails once, at any of its
+        // changes.
+        for (qint64 second = 1;; ++second) {
+            SCOPED_TRACE(compose("the disc dies at change %1 of the first save, then change %2 of the second fails",
+                                 first, second)
+                             .toStdString());
+            database->transaction([&] { database->connection().execute("DELETE FROM Gens WHERE NO > 1"); });
+            int heard = 0;
+            const auto unknown = save(*database, 2, first, fileChanges::Fault::Dies, changes, heard);
+            if (changes < first) {
+                EXPECT_GT(unknownFirst, 0) << "no save failed where the base could not be read again";
+                return;
+            }
+            if (!unknown || unknown->number() != Error::Uncertain)
+                break;
+            unknownFirst += second == 1;
+            const auto failure = save(*database, 3, second, fileChanges::Fault::Once, changes, heard);
+            if (changes < second)
+                break;
+            // What the file holds, once it is opened again.
+            reopen();
+            if (!failure || failure->number() != Error::Uncertain) {
+                EXPECT_EQ(Selection(*database, "Gens", Column("Gens", "NO") == 3).count(), failure ? 0 : 1)
+                    << (failure ? failure->text().toStdString() : "");
+            }
         }
     }
-    EXPECT_GT(uncertain, 0) << "no commit failed where the base could not be read again";
 }
 
 /// A base and the folder of its reports, each on a disc of its own, or both on one, which a test fills.
@@ -362,6 +441,18 @@ TEST_F(DatabaseTest, TellsRefusalsApartAndLeavesTheFileUntouched)
         EXPECT_EQ(readFile(other), content);
     }
     EXPECT_THAT(files(), ElementsAre("a.mdb", "b.mdb"));
+
+    // A folder whose list of names is full still takes a file without a name: the journal that it refuses is told as a
+    // full disc.
+    database = Database::open(path("a.mdb"), "secret");
+    fileChanges::refuseCreationsIn(QFile::encodeName(folder()));
+    const auto full = attempt([&] {
+        database->transaction([&] { database->insert("Gens", {{"NO", 2}, {"NOM", "Deux"}}); });
+    });
+    fileChanges::refuseCreationsIn({});
+    ASSERT_TRUE(full);
+    EXPECT_EQ(full->text(), compose("Le disque est plein : le fichier %1 ne peut pas être écrit.", path("a.mdb")));
+    EXPECT_EQ(count(), 1);
 }
 
 TEST_F(DatabaseTest, ACompactCopyIsSmallerAndKeepsThePassword)

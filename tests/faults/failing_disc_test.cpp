@@ -79,10 +79,22 @@ protected:
             m_start[name] = readFile(path(name));
     }
 
-    /// How the disc fails at a change: with an errno value, alone or with all that follows, the disc being gone.
+    /// How the disc fails at a change: with an errno value, and what fails after it.
     struct Failing {
         int code = 0;
-        bool lost = false;
+        fileChanges::Fault fault = fileChanges::Fault::Once;
+        /// When not 0, a save comes first on the base that the command then finds open, and the disc dies at this
+        /// change of the save, then is back: two failed commits in a row.
+        qint64 saveFailsAt = 0;
+
+        QString told() const
+        {
+            static const char* const faults[] = {"", ", and the disc dies", ", and the disc is taken out",
+                                                 ", and the journal cannot be read"};
+            return compose("%1%2%3", strerror(code), faults[int(fault)],
+                           saveFailsAt > 0 ? compose(", after a save whose change %1 killed the disc", saveFailsAt)
+                                           : QString());
+        }
     };
 
     /// Runs `command` from the start, with change `failAt` failing (none with 0), then, the disc being back, opens the
@@ -95,10 +107,18 @@ protected:
             writeFile(name, content);
         running.attach(std::make_unique<Base>(engine::Database::open(file, running.Mot_De_Passe())));
         listener.heard.clear();
-        if (failAt > 0 && failing.lost)
-            fileChanges::startLosingDisc(failAt, failing.code);
-        else if (failAt > 0)
-            fileChanges::startFailing(failAt, failing.code);
+        m_saveFailure.reset();
+        if (failing.saveFailsAt > 0) {
+            // It rewrites what the rows hold: only the commit number tells whether it reached the base.
+            fileChanges::startFailing(failing.saveFailsAt, EIO, fileChanges::Fault::Dies);
+            m_saveFailure = attempt([&] {
+                running.base().transaction(
+                    [&] { running.base().Table_Collections.all().update({assign(&Collection::VALIDATION, true)}); });
+            });
+            fileChanges::stop();
+        }
+        if (failAt > 0)
+            fileChanges::startFailing(failAt, failing.code, failing.fault);
         else
             fileChanges::start();
         guarded(listener, command);
@@ -121,31 +141,46 @@ protected:
         return left;
     }
 
-    /// Fails each change of `command` in turn, with an I/O error, with a full disc and with a disc that is gone from
-    /// then on, and has `agree` judge what each run left, beside what the whole run left and whether the base holds all
-    /// of the command's work, since it holds that or none of it. When the command could not
-    /// read the base again to know what it holds, it must claim neither.
-    void failEverywhere(const std::function<void()>& command,
-                        const std::function<void(const Left& now, const Left& whole, bool done)>& agree)
+    /// The changes of a save at which the disc can die so that whether the save reached the base is not known.
+    std::vector<qint64> unknownSaves()
     {
+        std::vector<qint64> unknown;
+        for (qint64 failAt = 1;; ++failAt) {
+            run([] {}, 0, Failing{EIO, fileChanges::Fault::Once, failAt});
+            if (!m_saveFailure)
+                break;
+            if (m_saveFailure->number() == Error::Uncertain)
+                unknown.push_back(failAt);
+        }
+        EXPECT_FALSE(unknown.empty()) << "no save failed where the base could not be read again";
+        return unknown;
+    }
+
+    /// Fails each change of `command` in turn: with an I/O error, with a full disc, with a disc that dies or is taken
+    /// out, or whose journal cannot be read from then on, and after a save whose outcome is not known. It has `agree`
+    /// judge what each run left, beside what the whole run left and whether the base holds all of the command's work,
+    /// since it holds that or none of it. When the command could not read the base again to know what it holds, it
+    /// must claim neither, and leave no file under the name of `record`, the report that tells of it.
+    void failEverywhere(const std::function<void()>& command,
+                        const std::function<void(const Left& now, const Left& whole, bool done)>& agree,
+                        const QString& record = {})
+    {
+        using fileChanges::Fault;
         const Left whole = run(command, 0, Failing{});
         const qint64 changes = m_changes;
         ASSERT_GT(changes, 0) << whole.told.toStdString();
         ASSERT_NE(whole.rows, start);
         agree(whole, whole, true);
-        for (const Failing failing : {Failing{EIO}, Failing{ENOSPC}, Failing{EIO, true}}) {
+        std::vector<Failing> failings{
+            {EIO}, {ENOSPC}, {EIO, Fault::Dies}, {EIO, Fault::Vanishes}, {EIO, Fault::JournalUnreadable}};
+        for (const qint64 save : unknownSaves())
+            failings.push_back({EIO, Fault::Once, save});
+        for (const Failing& failing : failings) {
             for (qint64 failAt = 1; failAt <= changes; ++failAt) {
-                SCOPED_TRACE(compose("change %1 of %2 fails with %3%4", failAt, changes, strerror(failing.code),
-                                     failing.lost ? ", and the disc is gone" : "")
-                                 .toStdString());
+                SCOPED_TRACE(compose("change %1 of %2 fails with %3", failAt, changes, failing.told()).toStdString());
                 const Left now = run(command, failAt, failing);
-                if (now.told.contains("ne sera connu qu'à sa prochaine ouverture")) {
-                    for (const char* claim :
-                         {"Aucune correction", "enregistrées dans la base", "abandonn", "n'a pas pu enregistrer",
-                          "Voulez-vous les visualiser", "Voulez-vous visualiser"})
-                        EXPECT_FALSE(now.told.contains(claim)) << now.told.toStdString();
-                    continue;
-                }
+                // The base is whole, and was whole to read.
+                EXPECT_FALSE(now.told.contains("n'a pas un format connu")) << now.told.toStdString();
                 // A file that the user is not told of is a leftover.
                 for (const auto& [name, content] : now.files) {
                     EXPECT_TRUE(whole.holds(name) || m_start.contains(name) || now.told.contains(name))
@@ -154,7 +189,21 @@ protected:
                 }
                 const bool done = now.rows == whole.rows;
                 ASSERT_TRUE(done || now.rows == start) << "the base holds part of the command's work";
-                agree(now, whole, done);
+                if (now.told.contains("on ne sait pas si ces modifications")) {
+                    for (const char* claim :
+                         {"Aucune correction", "enregistrées dans la base", "abandonn", "n'a pas pu enregistrer",
+                          "Voulez-vous les visualiser", "Voulez-vous visualiser", "terminé"})
+                        EXPECT_FALSE(now.told.contains(claim)) << now.told.toStdString();
+                    if (!record.isEmpty()) {
+                        EXPECT_FALSE(now.holds(record)) << now.told.toStdString();
+                        if (const QString kept = lyingAt(now); !kept.isEmpty()) {
+                            EXPECT_TRUE(now.holds(kept) && now.files.at(kept) == m_start.at(record))
+                                << now.told.toStdString();
+                        }
+                    }
+                } else {
+                    agree(now, whole, done);
+                }
                 if (HasFatalFailure())
                     return;
             }
@@ -164,7 +213,8 @@ protected:
     /// The name under which an earlier report lies, when the message says that it could not get its own back.
     static QString lyingAt(const Left& now)
     {
-        const QRegularExpressionMatch lies = QRegularExpression("il est resté sous le nom (.+)\\.").match(now.told);
+        const QRegularExpressionMatch lies =
+            QRegularExpression("(?:il est resté|est gardé) sous le nom (.+?)\\.(?:\n|$| :)").match(now.told);
         return lies.hasMatch() ? QFileInfo(lies.captured(1)).fileName() : QString();
     }
 
@@ -179,6 +229,7 @@ protected:
 private:
     std::map<QString, QByteArray> m_start;
     qint64 m_changes = 0;
+    std::optional<Error> m_saveFailure;
 };
 
 /// The error file of an earlier check lies beside the base, and tells of the two orphans that the corrections delete.
@@ -197,13 +248,14 @@ TEST_F(FailingDisc, ACheckWithCorrectionsTellsWhatTheBaseHolds)
             Unwatched watcher;
             tools::Controles(running, {.correction = true, .affichage = false}, watcher);
         },
-        [&](const Left& now, const Left& /*whole*/, bool corrected) {
+        [&](const Left& now, const Left& whole, bool corrected) {
             const QString says = now.text("Base_Erreurs.txt");
             if (corrected) {
                 EXPECT_FALSE(now.told.contains("Aucune correction")) << now.told.toStdString();
                 // The earlier file told of the orphans that are gone.
                 EXPECT_NE(says, earlier) << now.told.toStdString();
-                EXPECT_TRUE(now.holds("Base_Erreurs.txt") || now.told.contains("n'a pas pu être écrit"))
+                // It is there whole, or the message says that it could not be.
+                EXPECT_EQ(says == whole.text("Base_Erreurs.txt"), !now.told.contains("n'a pas pu être écrit"))
                     << now.told.toStdString();
             } else {
                 EXPECT_FALSE(now.told.contains("n'est pas accessible")) << now.told.toStdString();
@@ -235,23 +287,24 @@ TEST_F(FailingDisc, AnImportTellsWhatTheBaseHolds)
     const QString earlier = ansi::decode(readFile(path("Reçu_Rapport_Import.txt")));
     listener.chosen = received;
 
-    failEverywhere([&] { exchange::Importation_Collection(running); },
-                   [&](const Left& now, const Left& whole, bool imported) {
-                       const QString says = now.text("Reçu_Rapport_Import.txt");
-                       if (imported) {
-                           EXPECT_FALSE(now.told.contains("abandonn")) << now.told.toStdString();
-                           EXPECT_TRUE(now.holds("Reçu_Rapport_Import.txt")
-                                           ? says == whole.text("Reçu_Rapport_Import.txt")
-                                           : now.told.contains("n'a pas pu être écrit"))
-                               << now.told.toStdString() << says.toStdString();
-                       } else {
-                           EXPECT_TRUE(now.told.contains("abandonné")) << now.told.toStdString();
-                           // Or where the earlier report lies, or that it is lost with the disc.
-                           EXPECT_TRUE(says == earlier || says.contains("L'importation est abandonnée.")
-                                       || now.text(lyingAt(now)) == earlier || now.told.contains("ni être gardé"))
-                               << now.told.toStdString() << says.toStdString();
-                       }
-                   });
+    failEverywhere(
+        [&] { exchange::Importation_Collection(running); },
+        [&](const Left& now, const Left& whole, bool imported) {
+            const QString says = now.text("Reçu_Rapport_Import.txt");
+            if (imported) {
+                EXPECT_FALSE(now.told.contains("abandonn")) << now.told.toStdString();
+                EXPECT_EQ(says == whole.text("Reçu_Rapport_Import.txt"), !now.told.contains("n'a pas pu être écrit"))
+                    << now.told.toStdString() << says.toStdString();
+            } else {
+                EXPECT_TRUE(now.told.contains("abandonné")) << now.told.toStdString();
+                EXPECT_FALSE(now.told.contains("terminée")) << now.told.toStdString();
+                // Or where the earlier report lies, or that it is lost with the disc.
+                EXPECT_TRUE(says == earlier || says.contains("L'importation est abandonnée.")
+                            || now.text(lyingAt(now)) == earlier || now.told.contains("ni être gardé"))
+                    << now.told.toStdString() << says.toStdString();
+            }
+        },
+        "Reçu_Rapport_Import.txt");
 }
 
 /// The site goes beside the base, where an earlier main page lies.

@@ -20,10 +20,12 @@ std::atomic<qint64> changes = 0;
 std::atomic<qint64> limit = 0;
 std::atomic<qint64> failing = 0;
 std::atomic<int> failure = 0;
-std::atomic<bool> losesDisc = false; ///< every change from the one that fails on fails too, and every read
-std::atomic<bool> gone = false;
+std::atomic<fileChanges::Fault> fault = fileChanges::Fault::Once;
+std::atomic<bool> gone = false; ///< every call on a file fails, the disc being dead or taken out
+std::atomic<bool> journalBlind = false; ///< every read of a journal fails
 QByteArray refusedPath;
 QByteArray unwritableFolder;
+QByteArray fullFolder;
 std::atomic<qint64> room = 0;
 bool killsAtName = false;
 
@@ -35,6 +37,15 @@ bool refusesName(const char* path)
         return false;
     if (killsAtName)
         ::kill(::getpid(), SIGKILL);
+    errno = ENOSPC;
+    return true;
+}
+
+/// Whether the creation of a file that has a name, `path`, must fail, as in a folder whose list of names is full.
+bool refusesCreation(const char* path, int flags)
+{
+    if (fullFolder.isEmpty() || (flags & O_CREAT) == 0 || !QByteArrayView(path).startsWith(fullFolder + '/'))
+        return false;
     errno = ENOSPC;
     return true;
 }
@@ -76,29 +87,51 @@ Function* next(const char* name)
     static auto* const real = next<decltype(::name)>(#name);                                                           \
     return real(__VA_ARGS__)
 
+/// Fails a call on a file of a disc that is gone: with ENOENT when it is given a path on a disc that is taken out.
+bool fails(bool onPath)
+{
+    errno = onPath && fault == fileChanges::Fault::Vanishes ? ENOENT : failure.load();
+    return true;
+}
+
 /// Counts a change, and tells whether it must fail, with errno set.
-bool change()
+bool change(bool onPath = true)
 {
     if (!counting.load(std::memory_order_relaxed))
         return false;
     const qint64 number = changes.fetch_add(1) + 1;
     if (number == limit.load())
         ::kill(::getpid(), SIGKILL);
-    if (!gone && number != failing.load())
+    if (gone)
+        return fails(onPath);
+    if (number != failing.load())
         return false;
-    gone = losesDisc.load();
-    errno = failure;
-    return true;
+    gone = fault == fileChanges::Fault::Dies || fault == fileChanges::Fault::Vanishes;
+    journalBlind = fault == fileChanges::Fault::JournalUnreadable;
+    return fails(onPath);
 }
 
-/// Whether a read from the file open at `descriptor` must fail, the disc being gone.
+/// Whether an opening or a look-up of a path must fail, the disc being gone.
+bool lookUpFails()
+{
+    return gone.load(std::memory_order_relaxed) && fails(true);
+}
+
+/// Whether a read from the file open at `descriptor` must fail, the disc being gone or its journals unreadable.
 bool readFails(int descriptor)
 {
     struct stat status = {};
-    if (!gone.load(std::memory_order_relaxed) || ::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode))
+    if ((!gone.load(std::memory_order_relaxed) && !journalBlind.load(std::memory_order_relaxed))
+        || ::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode))
         return false;
-    errno = failure;
-    return true;
+    if (!gone) {
+        char path[4096];
+        const ssize_t size =
+            ::readlink(QByteArray("/proc/self/fd/" + QByteArray::number(descriptor)).constData(), path, sizeof(path));
+        if (size <= 0 || !QByteArrayView(path, size).endsWith("-journal"))
+            return false;
+    }
+    return fails(false);
 }
 
 /// Only files count: the pipes of child processes, and the test's own output, do not.
@@ -106,7 +139,7 @@ bool changeOf(int descriptor)
 {
     struct stat status = {};
     return counting.load(std::memory_order_relaxed) && ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode)
-        && change();
+        && change(false);
 }
 
 bool creates(int flags)
@@ -131,17 +164,12 @@ void start(qint64 killAt)
     counting = true;
 }
 
-void startFailing(qint64 failAt, int code)
+void startFailing(qint64 failAt, int code, Fault how)
 {
     start();
     failure = code;
+    fault = how;
     failing = failAt;
-}
-
-void startLosingDisc(qint64 failAt, int code)
-{
-    startFailing(failAt, code);
-    losesDisc = true;
 }
 
 void stop()
@@ -149,8 +177,9 @@ void stop()
     counting = false;
     limit = 0;
     failing = 0;
-    losesDisc = false;
+    fault = Fault::Once;
     gone = false;
+    journalBlind = false;
 }
 
 qint64 count()
@@ -161,6 +190,11 @@ qint64 count()
 void refuseNamesIn(const QByteArray& path)
 {
     refusedPath = path;
+}
+
+void refuseCreationsIn(const QByteArray& folder)
+{
+    fullFolder = folder;
 }
 
 void refuseWritesIn(const QByteArray& folder, qint64 bytes)
@@ -278,14 +312,14 @@ int truncate(const char* path, off_t length)
 
 int fsync(int descriptor)
 {
-    if (change())
+    if (change(false))
         return -1;
     FORWARD(fsync, descriptor);
 }
 
 int fdatasync(int descriptor)
 {
-    if (change())
+    if (change(false))
         return -1;
     FORWARD(fdatasync, descriptor);
 }
@@ -355,17 +389,21 @@ int unlinkat(int folder, const char* path, int flags)
     va_start(arguments, flags);                                                                                        \
     const mode_t mode = modeOf(flags, arguments);                                                                      \
     va_end(arguments);                                                                                                 \
-    if (creates(flags) && change())                                                                                    \
+    if (creates(flags) ? change() : lookUpFails())                                                                     \
         return -1;                                                                                                     \
     FORWARD(name, __VA_ARGS__, flags, mode)
 
 int open(const char* path, int flags, ...)
 {
+    if (refusesCreation(path, flags))
+        return -1;
     OPEN_COUNTED(open, path);
 }
 
 int open64(const char* path, int flags, ...)
 {
+    if (refusesCreation(path, flags))
+        return -1;
     OPEN_COUNTED(open64, path);
 }
 
@@ -377,6 +415,57 @@ int openat(int folder, const char* path, int flags, ...)
 int openat64(int folder, const char* path, int flags, ...)
 {
     OPEN_COUNTED(openat64, folder, path);
+}
+
+// Look-ups, which a disc that is gone fails too.
+#define LOOK_UP(name, ...)                                                                                             \
+    if (lookUpFails())                                                                                                 \
+        return -1;                                                                                                     \
+    FORWARD(name, __VA_ARGS__)
+
+int access(const char* path, int mode)
+{
+    LOOK_UP(access, path, mode);
+}
+
+int faccessat(int folder, const char* path, int mode, int flags)
+{
+    LOOK_UP(faccessat, folder, path, mode, flags);
+}
+
+int stat(const char* path, struct stat* status)
+{
+    LOOK_UP(stat, path, status);
+}
+
+int stat64(const char* path, struct stat64* status)
+{
+    LOOK_UP(stat64, path, status);
+}
+
+int lstat(const char* path, struct stat* status)
+{
+    LOOK_UP(lstat, path, status);
+}
+
+int lstat64(const char* path, struct stat64* status)
+{
+    LOOK_UP(lstat64, path, status);
+}
+
+int fstatat(int folder, const char* path, struct stat* status, int flags)
+{
+    LOOK_UP(fstatat, folder, path, status, flags);
+}
+
+int fstatat64(int folder, const char* path, struct stat64* status, int flags)
+{
+    LOOK_UP(fstatat64, folder, path, status, flags);
+}
+
+int statx(int folder, const char* path, int flags, unsigned int mask, struct statx* status)
+{
+    LOOK_UP(statx, folder, path, flags, mask, status);
 }
 
 } // extern "C"

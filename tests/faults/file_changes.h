@@ -7,22 +7,26 @@
 /// Counts the calls of this process that change a file, and can kill it at one of them or make one of them fail.
 ///
 /// The test program defines the C library's functions that change files (write, rename, fsync, unlink, truncate and
-/// the creating opens, with their variants), and those that read them. An executable's definitions come first in the
-/// search for a symbol, so SQLite, Qt and the program all call these, which count and forward to the library's own.
-/// Writes to pipes and terminals do not count. A test forks, counts or arms the kill in the child, and runs a command
-/// there.
+/// the creating opens, with their variants), and those that open, look up and read them. An executable's definitions
+/// come first in the search for a symbol, so SQLite, Qt and the program all call these, which count and forward to the
+/// library's own. Writes to pipes and terminals do not count. A test forks, counts or arms the kill in the child, and
+/// runs a command there.
 namespace fileChanges {
 
 /// Starts counting from 0. With `killAt`, the process kills itself just before the change of that number.
 void start(qint64 killAt = 0);
 
-/// Starts counting from 0, as start() does, and makes the change of number `failAt` fail with the error `code`
-/// (errno) instead of being made, as a failing disc would. Every other change is made.
-void startFailing(qint64 failAt, int code);
+/// How the disc fails from the change that fails on.
+enum class Fault {
+    Once, ///< that change alone fails: every other is made
+    Dies, ///< every later change fails too, and so does every opening, look-up and read of a file
+    Vanishes, ///< as Dies, as a disc that is taken out: with ENOENT wherever a path is given
+    JournalUnreadable, ///< every later read of a journal fails too
+};
 
-/// The same for a disc that is gone from that change on: every later change fails too, and so does every read of a
-/// file, until stop().
-void startLosingDisc(qint64 failAt, int code);
+/// Starts counting from 0, as start() does, and makes the change of number `failAt` fail with the error `code`
+/// (errno) instead of being made, as a failing disc would, then fails what `fault` says, until stop().
+void startFailing(qint64 failAt, int code, Fault fault = Fault::Once);
 
 /// Stops counting, killing and failing.
 void stop();
@@ -33,6 +37,10 @@ qint64 count();
 /// From now on, until it is given an empty path, a link or rename of a file to `path`, or to a path in it when it is a
 /// folder, fails as on a full disc.
 void refuseNamesIn(const QByteArray& path);
+
+/// From now on, until it is given an empty folder, the creation of a file that has a name in `folder` fails as when the
+/// blocks that list the folder's names are full. A file without a name is still made.
+void refuseCreationsIn(const QByteArray& folder);
 
 /// From now on, until it is given an empty folder, a write into a file of `folder` fails as on a full disc once the
 /// writes into its files have taken `bytes`. A write that does not fit is refused whole.

@@ -4,6 +4,7 @@
 #include "platform/guard.h"
 #include "support/SessionTest.h"
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -213,6 +214,20 @@ TEST_F(Files, AFileSetAsideIsKeptFromSweepsAndReplacesNothingWhenItGoesBack)
     removeStaleWorkFiles(folder());
     EXPECT_TRUE(lies.contains("/.corbelune-")) << third->text().toStdString();
     EXPECT_EQ(readFile(lies), "dernier");
+
+    // A work file made under a umask that takes away its owner's right to write is a leftover all the same.
+    const pid_t child = fork();
+    if (child == 0) {
+        umask(0277);
+        const WorkFile left(path("autre.txt"));
+        _exit(0);
+    }
+    waitpid(child, nullptr, 0);
+    const QStringList made = QDir(folder()).entryList(QDir::Files | QDir::Hidden);
+    removeStaleWorkFiles(folder());
+    const QStringList swept = QDir(folder()).entryList(QDir::Files | QDir::Hidden);
+    EXPECT_EQ(made.size(), swept.size() + 1);
+    EXPECT_TRUE(swept.contains(QFileInfo(lies).fileName()));
 }
 
 TEST_F(Files, AQueueWritesEverythingUntilItsFirstFailure)
