@@ -261,14 +261,20 @@ std::optional<bool> Connection::holds(qint64 number) noexcept
     return false;
 }
 
-std::optional<qint64> Connection::headerCommitNumber() noexcept
+sqlite3_file* Connection::openFile(int pointer) const noexcept
 {
-    // Through SQLite's own descriptor: closing another one would drop its lock.
     sqlite3_file* file = nullptr;
+    if (sqlite3_file_control(m_handle, "main", pointer, &file) != SQLITE_OK || !file || !file->pMethods)
+        return nullptr;
+    return file;
+}
+
+std::optional<qint64> Connection::headerCommitNumber() const noexcept
+{
     unsigned char header[4] = {};
     constexpr int UserVersionOffset = 60;
-    if (sqlite3_file_control(m_handle, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK || !file
-        || !file->pMethods || file->pMethods->xRead(file, header, sizeof(header), UserVersionOffset) != SQLITE_OK)
+    sqlite3_file* file = openFile(SQLITE_FCNTL_FILE_POINTER);
+    if (!file || file->pMethods->xRead(file, header, sizeof(header), UserVersionOffset) != SQLITE_OK)
         return std::nullopt;
     return qFromBigEndian<quint32>(header);
 }
@@ -341,9 +347,9 @@ Error Connection::lastError() const
 std::optional<Error> Connection::readRefusal() const
 {
     for (const int pointer : {SQLITE_FCNTL_FILE_POINTER, SQLITE_FCNTL_JOURNAL_POINTER}) {
-        sqlite3_file* file = nullptr;
+        sqlite3_file* file = openFile(pointer);
         char header[100];
-        if (sqlite3_file_control(m_handle, "main", pointer, &file) != SQLITE_OK || !file || !file->pMethods)
+        if (!file)
             continue;
         const int result = file->pMethods->xRead(file, header, sizeof(header), 0);
         if (result == SQLITE_OK || result == SQLITE_IOERR_SHORT_READ)

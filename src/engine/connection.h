@@ -11,6 +11,7 @@
 
 struct sqlite3;
 struct sqlite3_stmt;
+struct sqlite3_file;
 
 namespace engine {
 
@@ -109,7 +110,10 @@ private:
     /// The number of the last transaction that reached the file, which each one that writes leaves in its header.
     std::optional<qint64> storedCommitNumber() noexcept;
     /// The same, read straight from the file.
-    std::optional<qint64> headerCommitNumber() noexcept;
+    std::optional<qint64> headerCommitNumber() const noexcept;
+    /// The base (SQLITE_FCNTL_FILE_POINTER) or its journal (SQLITE_FCNTL_JOURNAL_POINTER) as SQLite holds it open, to
+    /// be read through its own descriptor, since closing another would drop its lock. Nothing when it is not open.
+    sqlite3_file* openFile(int pointer) const noexcept;
     /// Whether the transaction of that number is in the file, after its COMMIT failed; nothing when the file cannot
     /// tell.
     std::optional<bool> holds(qint64 number) noexcept;

@@ -50,15 +50,19 @@ bool refusesCreation(const char* path, int flags)
     return true;
 }
 
-/// Whether a write of `size` bytes into the file open at `descriptor` must fail, as on a full disc.
-bool refusesWrite(int descriptor, size_t bytes)
+/// The path of the file open at `descriptor`; empty when it cannot be read.
+QByteArray pathOf(int descriptor)
 {
-    if (unwritableFolder.isEmpty())
-        return false;
     char path[4096];
     const ssize_t size =
         ::readlink(QByteArray("/proc/self/fd/" + QByteArray::number(descriptor)).constData(), path, sizeof(path));
-    if (size <= 0 || !QByteArrayView(path, size).startsWith(unwritableFolder + '/'))
+    return size > 0 ? QByteArray(path, size) : QByteArray();
+}
+
+/// Whether a write of `size` bytes into the file open at `descriptor` must fail, as on a full disc.
+bool refusesWrite(int descriptor, size_t bytes)
+{
+    if (unwritableFolder.isEmpty() || !pathOf(descriptor).startsWith(unwritableFolder + '/'))
         return false;
     for (qint64 left = room; left >= qint64(bytes);) {
         if (room.compare_exchange_weak(left, left - qint64(bytes)))
@@ -124,13 +128,8 @@ bool readFails(int descriptor)
     if ((!gone.load(std::memory_order_relaxed) && !journalBlind.load(std::memory_order_relaxed))
         || ::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode))
         return false;
-    if (!gone) {
-        char path[4096];
-        const ssize_t size =
-            ::readlink(QByteArray("/proc/self/fd/" + QByteArray::number(descriptor)).constData(), path, sizeof(path));
-        if (size <= 0 || !QByteArrayView(path, size).endsWith("-journal"))
-            return false;
-    }
+    if (!gone && !pathOf(descriptor).endsWith("-journal"))
+        return false;
     return fails(false);
 }
 
