@@ -286,6 +286,17 @@ private:
         }
         for (const QString& name : names) {
             const auto found = state(now, name);
+            // A report set aside before the commit, whose name a kill left free, is kept beside by the sweep, whole.
+            if (const auto claim = std::ranges::find_if(
+                    command.claims,
+                    [&](const QString& report) {
+                        const QFileInfo info(report);
+                        return name == compose("%1 (ancien).%2", info.completeBaseName(), info.suffix());
+                    });
+                claim != command.claims.end() && !state(before, name) && !state(after, name)) {
+                ASSERT_TRUE(found == state(before, *claim)) << name << " is not the former " << *claim;
+                continue;
+            }
             // A report may be gone before the command commits what makes it untrue, and not be back yet.
             const bool goneReport = !found && command.claims.contains(name);
             ASSERT_TRUE(found == state(after, name) || (!complete && (found == state(before, name) || goneReport)))
