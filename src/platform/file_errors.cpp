@@ -30,6 +30,18 @@ Error unsyncedError(const Error& cause)
     return {Error::Unsynced, cause.text()};
 }
 
+std::optional<Error> inPlaceOrThrow(const std::function<void()>& work)
+{
+    try {
+        work();
+        return std::nullopt;
+    } catch (const Error& failure) {
+        if (!inPlace(failure))
+            throw;
+        return failure;
+    }
+}
+
 QString discWarning(const std::optional<Error>& failure)
 {
     return failure

@@ -2,6 +2,7 @@
 
 #include "platform/error.h"
 
+#include <functional>
 #include <optional>
 
 /// The error that tells the user why the system refused an operation on a file; `code` is an errno value.
@@ -17,6 +18,10 @@ inline bool inPlace(const Error& failure)
 {
     return failure.number() == Error::Unsynced;
 }
+
+/// Runs `work`, which puts a file in place, and returns its failure when the file is in place all the same; any other
+/// failure goes on.
+std::optional<Error> inPlaceOrThrow(const std::function<void()>& work);
 
 /// What a message adds of the disc's error that came once the work of a command was done, if any: a line of its own,
 /// or nothing.

@@ -634,7 +634,7 @@ TEST_F(KilledOnMany, Merge)
 
 TEST_F(KilledOnMany, Compaction)
 {
-    killEverywhere({[&] { Base_Compactage(file, session.Mot_De_Passe()); }});
+    killEverywhere({[&] { (void)Base_Compactage(file, session.Mot_De_Passe()); }});
 }
 
 TEST_F(KilledOnMany, Backup)
