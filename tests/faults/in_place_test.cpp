@@ -5,6 +5,7 @@
 #include "exchange/export.h"
 #include "faults/file_changes.h"
 #include "platform/guard.h"
+#include "reports/printing.h"
 #include "support/SessionTest.h"
 
 #include <cerrno>
@@ -35,6 +36,7 @@ protected:
         openNewBase(true);
         writeFile("Sortie.csv", "ancienne exportation");
         writeFile("Copie.mdb", "ancienne copie");
+        writeFile("Auteurs.pdf", "ancien état");
         session.detach();
         for (const QString& name : files())
             m_start[name] = readFile(path(name));
@@ -141,6 +143,23 @@ TEST_F(InPlace, AnExportIsToldAsWrittenOnceItsFileBearsItsName)
                       placed)
                 << told.toStdString();
         });
+}
+
+TEST_F(InPlace, APdfIsWrittenOnceItBearsItsName)
+{
+    m_made = path("Auteurs.pdf");
+    failEachChange(
+        [&] {
+            running.attach(std::make_unique<Base>(engine::Database::open(file, running.Mot_De_Passe())));
+            std::optional<Error> disc;
+            if (const auto failure = attempt([&] {
+                    disc = reports::Impression_Pdf(running, {.code = "AuteursListe"}, m_made, [](int) { return true; });
+                }))
+                listener.heard += failure->text();
+            else
+                listener.heard += "écrit" + discWarning(disc);
+        },
+        "Auteurs.pdf", [&](const QString& told, bool placed) { EXPECT_EQ(told.startsWith("écrit"), placed); });
 }
 
 } // namespace
