@@ -8,6 +8,7 @@
 #include "platform/guard.h"
 #include "publication/run.h"
 #include "support/SessionTest.h"
+#include "support/french_words.h"
 #include "support/old_bases.h"
 #include "tools/check.h"
 
@@ -23,9 +24,14 @@ public:
     QStringList heard;
     QString chosen;
 
-    void show(const Message& message) override { heard += message.text; }
+    void show(const Message& message) override
+    {
+        expectFrench(message.text, "message");
+        heard += message.text;
+    }
     Answer ask(const Question& question) override
     {
+        expectFrench(question.text, "question");
         heard += question.text;
         return question.text.contains("créer les pages HTML") ? Answer::Yes : Answer::No;
     }

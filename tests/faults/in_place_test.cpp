@@ -7,6 +7,7 @@
 #include "platform/guard.h"
 #include "reports/printing.h"
 #include "support/SessionTest.h"
+#include "support/french_words.h"
 
 #include <cerrno>
 
@@ -18,9 +19,14 @@ public:
     QStringList heard;
     QString chosen;
 
-    void show(const Message& message) override { heard += message.text; }
+    void show(const Message& message) override
+    {
+        expectFrench(message.text, "message");
+        heard += message.text;
+    }
     Answer ask(const Question& question) override
     {
+        expectFrench(question.text, "question");
         heard += question.text;
         return Answer::No;
     }
@@ -130,6 +136,7 @@ TEST_F(InPlace, ACompactionIsDoneOnceTheCompactBaseBearsItsName)
 TEST_F(InPlace, AnExportIsToldAsWrittenOnceItsFileBearsItsName)
 {
     listener.chosen = m_made = path("Sortie.csv");
+    int unmarked = 0;
     failEachChange(
         [&] {
             running.attach(std::make_unique<Base>(engine::Database::open(file, running.Mot_De_Passe())));
@@ -142,7 +149,11 @@ TEST_F(InPlace, AnExportIsToldAsWrittenOnceItsFileBearsItsName)
                           || told.contains("Le fichier : \"" + path("Sortie.csv") + "\" est écrit"),
                       placed)
                 << told.toStdString();
+            // Its collections are either marked, or the message says that their dates could not be recorded.
+            if (told.contains("dates d'exportation de ses collections n'ont pas pu être enregistrées dans la base"))
+                ++unmarked;
         });
+    EXPECT_GT(unmarked, 0) << "no run failed to record the dates";
 }
 
 TEST_F(InPlace, APdfIsWrittenOnceItBearsItsName)

@@ -646,6 +646,18 @@ TEST_F(KilledOnMany, Backup)
     }});
 }
 
+TEST_F(Killed, SaveOfTheSettings)
+{
+    writeFile("Corbelune.conf", "[Fonctions]\nPasAnnee=1\n");
+    keepAsStart();
+    killEverywhere({[&] {
+        Settings saved(path("Corbelune.conf"));
+        saved.setNumber("Fonctions", "PasAnnee", 5);
+        saved.setText("Dossiers", "Dossier_Bases", folder());
+        EXPECT_FALSE(saved.save());
+    }});
+}
+
 TEST_F(Killed, CreationOfABase)
 {
     keepAsStart();
