@@ -4,11 +4,11 @@
 #include "base/opening.h"
 #include "exchange/import.h"
 #include "faults/file_changes.h"
+#include "faults/listener.h"
 #include "platform/ansi.h"
 #include "platform/guard.h"
 #include "publication/run.h"
 #include "support/SessionTest.h"
-#include "support/french_words.h"
 #include "support/old_bases.h"
 #include "tools/check.h"
 
@@ -17,29 +17,6 @@
 #include <cerrno>
 
 namespace {
-
-/// A user who answers every question, hears every text, and chooses the file that the test names.
-class Listener : public ScriptedUser {
-public:
-    QStringList heard;
-    QString chosen;
-
-    void show(const Message& message) override
-    {
-        expectFrench(message.text, "message");
-        heard += message.text;
-    }
-    Answer ask(const Question& question) override
-    {
-        expectFrench(question.text, "question");
-        heard += question.text;
-        return question.text.contains("créer les pages HTML") ? Answer::Yes : Answer::No;
-    }
-    std::optional<QString> chooseFileToOpen(const FileRequest& /*request*/) override { return chosen; }
-
-protected:
-    std::optional<QString> promptFileToSave(const FileRequest& /*request*/) override { return chosen; }
-};
 
 /// A check whose progress nobody watches.
 class Unwatched : public tools::Suivi_Controle {

@@ -1,39 +1,17 @@
-// A file that has taken its name whole is in place, whatever the disc does after: each change of a copy, a compaction
-// and an export fails in turn, and what the command tells must agree with the file that it leaves.
+// A file that has taken its name whole is in place, whatever the disc does after: each change of a copy, a compaction,
+// an export and a PDF fails in turn, and what the command tells must agree with the file that it leaves.
 
 #include "base/copies.h"
 #include "exchange/export.h"
 #include "faults/file_changes.h"
+#include "faults/listener.h"
 #include "platform/guard.h"
 #include "reports/printing.h"
 #include "support/SessionTest.h"
-#include "support/french_words.h"
 
 #include <cerrno>
 
 namespace {
-
-/// A user who answers no to every question, hears every text, and saves where the test says.
-class Listener : public ScriptedUser {
-public:
-    QStringList heard;
-    QString chosen;
-
-    void show(const Message& message) override
-    {
-        expectFrench(message.text, "message");
-        heard += message.text;
-    }
-    Answer ask(const Question& question) override
-    {
-        expectFrench(question.text, "question");
-        heard += question.text;
-        return Answer::No;
-    }
-
-protected:
-    std::optional<QString> promptFileToSave(const FileRequest& /*request*/) override { return chosen; }
-};
 
 class InPlace : public SessionTest {
 protected:
