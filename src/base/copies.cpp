@@ -26,14 +26,19 @@ bool Base_Sauvegarde(Session& session, const QString& chemin)
     if (!copy)
         return false;
 
+    std::optional<Error> disc;
     const bool copied = guarded(session.user, [&] {
         const Busy busy(session.user);
-        engine::copyBase(chemin, *copy);
+        disc = inPlaceOrThrow([&] { engine::copyBase(chemin, *copy); });
     });
     if (copied) {
         const auto [dossier, fichier] = mCorbelune::Chemin_Decoupage(*copy);
-        session.user.inform(compose("Le fichier : \"%1\" a été sauvegardé :\n- Dossier : %2\n- Fichier : %3",
-                                    base.fileName(), dossier, fichier));
+        const QString text = compose("Le fichier : \"%1\" a été sauvegardé :\n- Dossier : %2\n- Fichier : %3",
+                                     base.fileName(), dossier, fichier);
+        if (disc)
+            session.user.warn(text + discWarning(disc));
+        else
+            session.user.inform(text);
     }
     return copied;
 }
@@ -53,11 +58,14 @@ bool Compactage_Accord(User& user, const QString& chemin)
         == Answer::Yes;
 }
 
-void Base_Compactage(const QString& chemin, const QString& motDePasse)
+std::optional<Error> Base_Compactage(const QString& chemin, const QString& motDePasse)
 {
     WorkFile compact(chemin);
     engine::Database::open(chemin, motDePasse)->compactInto(compact.path());
-    // A copy, not a rename: the base's name must never lead nowhere.
-    engine::copyBase(chemin, Compactage_Ancien_Fichier(chemin));
-    engine::moveBaseIntoPlace(compact);
+    // A copy, not a rename: the base's name must never lead nowhere. Should its folder fail after the copy is in
+    // place, the base is still whole under its name, and a crash leaves it so.
+    std::optional<Error> disc = inPlaceOrThrow([&] { engine::copyBase(chemin, Compactage_Ancien_Fichier(chemin)); });
+    if (std::optional<Error> last = inPlaceOrThrow([&] { engine::moveBaseIntoPlace(compact); }))
+        disc = std::move(last);
+    return disc;
 }

@@ -15,5 +15,6 @@ QString Compactage_Ancien_Fichier(const QString& chemin);
 /// Whether the compaction may go on: when an earlier one has left its former file, the user must give that up.
 bool Compactage_Accord(User& user, const QString& chemin);
 
-/// Replaces a base by a compact copy. Whenever it stops, the base is whole under its own name.
-void Base_Compactage(const QString& chemin, const QString& motDePasse);
+/// Replaces a base by a compact copy. Whenever it stops, the base is whole under its own name. Returns the disc's error
+/// that came once the files were in place: the compaction is done all the same.
+[[nodiscard]] std::optional<Error> Base_Compactage(const QString& chemin, const QString& motDePasse);

@@ -144,4 +144,5 @@ void Bases_Recentes_Ecriture(Session& session, const QStringList& chemins)
     const QStringList kept = chemins.mid(0, session.options.Option_Fichiers_Connus);
     for (int place = 0; place < MostRecent; ++place)
         session.settings.setText(Donnees, compose("Fichier%1", place), kept.value(place));
+    session.settings.save(session.user);
 }

@@ -24,4 +24,5 @@ void Base_Fermeture(Session& session, Niveau Onglet_Affiche, bool Sans_Sauvegard
 
 /// The paths of the bases closed last that still exist, the latest first, as many as the options allow.
 QStringList Bases_Recentes(const Session& session);
+/// Keeps them as the options allow, and saves the settings: a failure is told, and the file keeps the earlier list.
 void Bases_Recentes_Ecriture(Session& session, const QStringList& chemins);

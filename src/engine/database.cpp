@@ -212,9 +212,7 @@ void Database::compactInto(const QString& path)
 
 QString discWarning(const std::optional<Error>& failure)
 {
-    return failure
-        ? "\nLe disque a signalé une erreur une fois l'enregistrement fait : vérifiez-le.\n" + failure->text()
-        : QString();
+    return ::discWarning(failure);
 }
 
 std::string insertSql(const QString& table, const QStringList& columns)

@@ -3,6 +3,7 @@
 #include "exchange/export_steps.h"
 #include "exchange/fields.h"
 #include "platform/ansi.h"
+#include "platform/guard.h"
 #include "schema/exchange_texts.h"
 #include "schema/labels.h"
 
@@ -85,14 +86,27 @@ public:
         ++m_counts.Nb_Collections_Listees;
     }
 
-    /// Puts the file in place, and only then marks its collections as exported.
-    Compteurs Fermeture()
+    /// Puts the file in place, and only then marks its collections as exported. Returns the disc's error that came
+    /// once the file bore its name, whole: the export is done all the same.
+    std::optional<Error> Fermeture()
     {
-        m_file.commit();
-        m_base.Table_Collections.where(column(&Collection::NO_COLLECTION).in(m_written))
-            .update({assign(&Collection::DATE_EXPORT, m_session.clock.today())});
-        return m_counts;
+        std::optional<Error> disc = inPlaceOrThrow([&] { m_file.commit(); });
+        // The file replaces the earlier one, whatever the base records now.
+        if (const auto unmarked = attempt([&] {
+                m_base.Table_Collections.where(column(&Collection::NO_COLLECTION).in(m_written))
+                    .update({assign(&Collection::DATE_EXPORT, m_session.clock.today())});
+            })) {
+            throw Error(unmarked->number(),
+                        compose(engine::undone(*unmarked)
+                                    ? "Le fichier : \"%1\" est écrit, mais les dates d'exportation de ses collections "
+                                      "n'ont pas pu être enregistrées dans la base.\n%2"
+                                    : "Le fichier : \"%1\" est écrit.\n%2",
+                                m_file.target(), unmarked->text()));
+        }
+        return disc;
     }
+
+    const Compteurs& Comptes() const { return m_counts; }
 
 private:
     /// Collections share a few authors.
@@ -164,7 +178,13 @@ private:
     Compteurs m_counts;
 };
 
-Compteurs Ecriture(Session& session, const QString& chemin, const Archives& archives, const std::vector<int>& numbers)
+/// What an export wrote, and the disc's error that came once its file was in place.
+struct Ecrit {
+    Compteurs comptes;
+    std::optional<Error> disque;
+};
+
+Ecrit Ecriture(Session& session, const QString& chemin, const Archives& archives, const std::vector<int>& numbers)
 {
     const Busy busy(session.user);
     const Base& base = session.base();
@@ -176,7 +196,8 @@ Compteurs Ecriture(Session& session, const QString& chemin, const Archives& arch
             commune = base.Table_Communes.get(collection.NO_COMMUNE.value_or(0));
         file.Exportation_Collection_Lignes(collection, *commune);
     }
-    return file.Fermeture();
+    std::optional<Error> disc = file.Fermeture();
+    return {file.Comptes(), std::move(disc)};
 }
 
 /// The counters from the level `premier` down.
@@ -213,8 +234,8 @@ void Exportation_Collections_Departement(Session& session, const std::vector<int
             Exportation_Fichier_Choix(session, "Exporter les collections validées pour " + name, name + " (v2)");
         if (!path)
             return;
-        const Compteurs counts = Ecriture(session, *path, archives, Collections_Selectionnees);
-        Exportation_Fin(session.user, *path, Contenu(counts, Niveau::Commune), title);
+        const Ecrit written = Ecriture(session, *path, archives, Collections_Selectionnees);
+        Exportation_Fin(session.user, *path, Contenu(written.comptes, Niveau::Commune), title, written.disque);
     });
 }
 
@@ -231,11 +252,12 @@ void Exportation_Collections_Commune(Session& session, const std::vector<int>& C
         const auto path = Exportation_Fichier_Choix(session, "Exporter les collections pour " + name, name + " (v2)");
         if (!path)
             return;
-        const Compteurs counts = Ecriture(session, *path, archives, Collections_Selectionnees);
-        if (counts.Nb_Collections_Listees == 0)
-            session.user.warn("Aucune collection validée n'a été exportée pour cette commune.", title);
+        const Ecrit written = Ecriture(session, *path, archives, Collections_Selectionnees);
+        if (written.comptes.Nb_Collections_Listees == 0)
+            session.user.warn(
+                "Aucune collection validée n'a été exportée pour cette commune." + discWarning(written.disque), title);
         else
-            Exportation_Fin(session.user, *path, Contenu(counts, Niveau::Collection), title);
+            Exportation_Fin(session.user, *path, Contenu(written.comptes, Niveau::Collection), title, written.disque);
     });
 }
 
@@ -250,8 +272,9 @@ void Exportation_Collection(Session& session)
         const auto path = Exportation_Fichier_Choix(session, "Exporter les collections pour " + name, name + " (v2)");
         if (!path)
             return;
-        const Compteurs counts = Ecriture(session, *path, archives, {collection.NO_COLLECTION});
-        Exportation_Fin(session.user, *path, Contenu(counts, Niveau::Registre), Titre_Collection);
+        const Ecrit written = Ecriture(session, *path, archives, {collection.NO_COLLECTION});
+        Exportation_Fin(session.user, *path, Contenu(written.comptes, Niveau::Registre), Titre_Collection,
+                        written.disque);
     };
     Exportation_Execution(session.user, command, Titre_Collection);
 }

@@ -27,10 +27,11 @@ std::optional<QString> Exportation_Fichier_Choix(Session& session, const QString
                                           .extension = ".csv"});
 }
 
-void Exportation_Fin(User& user, const QString& chemin, const QStringList& contenu, const QString& titre)
+void Exportation_Fin(User& user, const QString& chemin, const QStringList& contenu, const QString& titre,
+                     const std::optional<Error>& disque)
 {
-    const QString question =
-        compose("Le fichier : \"%1\" contient :\n\t- %2\nVoulez-vous le visualiser ?", chemin, contenu.join(u"\n\t- "));
+    const QString question = compose("Le fichier : \"%1\" contient :\n\t- %2%3\nVoulez-vous le visualiser ?", chemin,
+                                     contenu.join(u"\n\t- "), discWarning(disque));
     if (user.confirm(question, titre))
         mCorbelune::Fichier_Ouverture(user, chemin);
 }

@@ -17,8 +17,10 @@ bool Exportation_Confirmation(User& user, const QString& question, const QString
 /// Asks where to write. The proposed name is the program's, then `nom`.
 std::optional<QString> Exportation_Fichier_Choix(Session& session, const QString& titre, const QString& nom);
 
-/// Tells what the file holds, one line for each item of `contenu`, and offers to open it.
-void Exportation_Fin(User& user, const QString& chemin, const QStringList& contenu, const QString& titre);
+/// Tells what the file holds, one line for each item of `contenu`, and the disc's error that came once it was in place,
+/// if any, then offers to open it.
+void Exportation_Fin(User& user, const QString& chemin, const QStringList& contenu, const QString& titre,
+                     const std::optional<Error>& disque = std::nullopt);
 
 /// The author who created a collection; an Error when that row is missing.
 Auteur Collection_Auteur(const Base& base, const Collection& collection);

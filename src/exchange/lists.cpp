@@ -31,14 +31,15 @@ bool En_Cours_Confirmation(User& user, const std::optional<QString>& lieu, const
         user, compose("Voulez-vous exporter les collections en cours et validées pour %1", lieu), titre);
 }
 
-void En_Cours_Ecriture(Session& session, const QString& chemin, const std::vector<int>& numbers)
+/// Returns the disc's error that came once the file was in place.
+std::optional<Error> En_Cours_Ecriture(Session& session, const QString& chemin, const std::vector<int>& numbers)
 {
     const Busy busy(session.user);
     const Base& base = session.base();
     ansi::TextWriter file(chemin);
     for (const int number : numbers)
         file.writeEncodedLine(Exportation_En_Cours_Ligne(base, base.Table_Collections.get(number)));
-    file.commit();
+    return inPlaceOrThrow([&] { file.commit(); });
 }
 
 void Exportation_En_Cours(Session& session, const Liste_En_Cours& list, const std::vector<int>& numbers)
@@ -46,11 +47,11 @@ void Exportation_En_Cours(Session& session, const Liste_En_Cours& list, const st
     const auto path = Exportation_Fichier_Choix(session, list.titreDialogue, list.nomFichier);
     if (!path)
         return;
-    En_Cours_Ecriture(session, *path, numbers);
+    const std::optional<Error> disc = En_Cours_Ecriture(session, *path, numbers);
     if (numbers.empty())
-        session.user.warn(list.aucune, list.titre);
+        session.user.warn(list.aucune + discWarning(disc), list.titre);
     else
-        Exportation_Fin(session.user, *path, {compose("%1 collection(s)", numbers.size())}, list.titre);
+        Exportation_Fin(session.user, *path, {compose("%1 collection(s)", numbers.size())}, list.titre, disc);
 }
 
 const char* Etat(const Commune& commune)
@@ -68,7 +69,9 @@ QString Auteur_Champs(const Base& base, std::optional<int> noAuteur)
     return ansi::decode(Champs({}, author.NOM_AUTEUR.trimmed(), toText(author.MEL_AUTEUR).trimmed()));
 }
 
-Compteurs Liste_Registres_Ecriture(Session& session, const QString& chemin, const Archives& archives)
+/// Counts what it writes, and gives the disc's error that came once the file was in place.
+Compteurs Liste_Registres_Ecriture(Session& session, const QString& chemin, const Archives& archives,
+                                   std::optional<Error>& disque)
 {
     const Busy busy(session.user);
     const Base& base = session.base();
@@ -94,7 +97,7 @@ Compteurs Liste_Registres_Ecriture(Session& session, const QString& chemin, cons
             }
         }
     }
-    file.commit();
+    disque = inPlaceOrThrow([&] { file.commit(); });
     return counts;
 }
 
@@ -140,12 +143,13 @@ void Exportation_Registres_Departement(Session& session)
             Exportation_Fichier_Choix(session, "Exporter les registres pour " + name, "Registres v0 " + name);
         if (!path)
             return;
-        const Compteurs counts = Liste_Registres_Ecriture(session, *path, archives);
+        std::optional<Error> disc;
+        const Compteurs counts = Liste_Registres_Ecriture(session, *path, archives, disc);
         Exportation_Fin(session.user, *path,
                         {compose("%1 commune(s)", counts.Nb_Communes_Listees),
                          compose("%1 collection(s)", counts.Nb_Collections_Listees),
                          compose("%1 registres(s).", counts.Nb_Registres_Listes)},
-                        "Exportation des registres d'un département");
+                        "Exportation des registres d'un département", disc);
     });
 }
 

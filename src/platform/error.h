@@ -30,6 +30,8 @@ public:
         NotABase = 3343,
         /// A commit that failed, and the base could not be read to tell whether it holds the changes.
         Uncertain = 3344,
+        /// A file that took its name whole, after which the disc failed: it is in place, and the disc is to be checked.
+        Unsynced = 3345,
     };
 
     Error(Number number, QString text)

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "platform/error.h"
+#include "platform/file_errors.h"
+#include "platform/work_files.h"
 
 #include <QByteArray>
 #include <QString>
@@ -13,62 +14,13 @@ QString joinPath(const QString& folder, const QString& name);
 /// Whether two paths lead to one file, as the file system sees it (links, letter case).
 bool isSameFile(const QString& left, const QString& right);
 
-/// The error that tells the user why the system refused an operation on a file; `code` is an errno value.
-Error fileError(const QString& path, int code);
-
 QByteArray readFile(const QString& path);
 
 /// Copies a file. The target is either replaced whole or left as it was.
 void copyFile(const QString& source, const QString& target);
 
-/// Whether a finished file must be on the disc before we go on. Only what can be made again may skip the wait.
-enum class Durability { Synced, Cached };
-
-/// An empty file beside a target, under a name that clashes with nothing. It takes the target's place when it is
-/// complete, and is removed if it never does.
-///
-/// A kill can leave one behind. While it lives, its process holds a lock on it, by which removeStaleWorkFiles() knows
-/// that it is not such a leftover.
-class WorkFile {
-public:
-    explicit WorkFile(QString target);
-    ~WorkFile();
-    Q_DISABLE_COPY_MOVE(WorkFile)
-
-    const QString& path() const { return m_path; }
-    const QString& target() const { return m_target; }
-    /// Open for writing until the file is moved. Others may write the file through its path too.
-    int descriptor() const { return m_descriptor; }
-    /// Appends to the file. A failure names the target, which is what the user knows.
-    void write(QByteArrayView bytes) const;
-    void moveIntoPlace(Durability durability = Durability::Synced);
-    /// Goes to another path of the target's folder instead. Fails with AlreadyExists rather than replace anything.
-    void moveToFreePath(const QString& path);
-
-private:
-    void release();
-
-    QString m_target;
-    QString m_path; // empty once moved
-    int m_descriptor = -1;
-};
-
-/// The byte on which the holder of a work file keeps its lock. It lies beyond any data and apart from the bytes that
-/// SQLite and the lock of a base use, so that a base can be built in a work file that is held.
-inline constexpr qint64 WorkLockByte = (qint64(1) << 40) + 1;
-
 /// Copies a file into a work file.
 void copyFile(const QString& source, const WorkFile& target);
-
-/// Why a folder refuses a new file now, as an errno value: 0 when it takes one. The file tried bears a work name for a
-/// moment, which the sweep takes after a kill: a folder that takes a file without a name, as O_TMPFILE makes, may
-/// still refuse one with a name, when the blocks that list its names are full.
-int creationRefusal(const QString& folder);
-
-/// Removes what killed processes left in a folder: the work files and their journals that no live process holds. Only
-/// names that the program gives its work files are touched, letter case included: any other file is the user's.
-/// The program calls it when it opens a base, and before its first write into a folder.
-void removeStaleWorkFiles(const QString& folder);
 
 /// Writes a file whole or not at all: the target is untouched until commit(). Every failure is an Error.
 class FileWriter {
@@ -87,8 +39,9 @@ public:
     void complete(Durability durability = Durability::Synced);
     /// Moves the file that the target holds now to a work name, where it waits for commit() to remove it or for
     /// restoreTarget() to give it its name back: for a file that tells of a change, whose earlier version, which told
-    /// of the state before, must neither outlive the commit of that change nor be lost when the commit fails. A kill
-    /// leaves it to the sweep. See engine::Database::transaction().
+    /// of the state before, must neither outlive the commit of that change under its name nor be lost when the commit
+    /// fails. A kill leaves it to the sweep, which keeps it beside under a name of its own. See
+    /// engine::Database::transaction().
     void setTargetAside();
     /// Gives the file that setTargetAside() moved its name back, unless another file has taken that name meanwhile;
     /// without one, does nothing. Fails with an error that says where the file is left: beside the target under a name
@@ -99,7 +52,8 @@ public:
     /// neither the earlier file nor this one can tell. Without one, returns nothing. Fails with an error that says so
     /// when the disc keeps it nowhere.
     std::optional<QString> keepTargetAside();
-    /// Removes the file set aside, if any, then gives this one the target's name.
+    /// Removes the file set aside, if any, then gives this one the target's name. Once the file bears it, whole, a
+    /// failure of the disc is an Error::Unsynced: see inPlace().
     void commit(Durability durability = Durability::Synced);
     /// Whether commit() has given the file its name, whole, even if the sync of its folder failed after that.
     bool named() const { return m_named; }
@@ -111,6 +65,8 @@ private:
     void closeAside();
     /// Does the work of keepTargetAside(), and returns where the file lies: nothing when the disc keeps it nowhere.
     QString keepAside();
+    /// Where the sweep keeps the file set aside, which the disc kept nowhere for now, if it is still there.
+    QString laterKept() const;
     int descriptor() const { return m_work ? m_work->descriptor() : m_unnamed; }
     /// Gives the complete unnamed file, reached at `unnamed`, the target's name.
     void name(const QString& unnamed);

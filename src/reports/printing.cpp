@@ -94,7 +94,8 @@ bool Impression(const Session& session, const Demande& demande, QPagedPaintDevic
     return pages > 0;
 }
 
-void Impression_Pdf(const Session& session, const Demande& demande, const QString& chemin, const Suivi& suivi)
+std::optional<Error> Impression_Pdf(const Session& session, const Demande& demande, const QString& chemin,
+                                    const Suivi& suivi)
 {
     // Qt does not tell when a write fails, so the document is made in memory and written by us.
     FileWriter file(chemin);
@@ -103,10 +104,10 @@ void Impression_Pdf(const Session& session, const Demande& demande, const QStrin
     QPdfWriter writer(&document);
     writer.setCreator(product::title());
     writer.setPageMargins(QMarginsF());
-    if (Impression(session, demande, writer, chemin, suivi)) {
-        file.write(document.data());
-        file.commit();
-    }
+    if (!Impression(session, demande, writer, chemin, suivi))
+        return std::nullopt;
+    file.write(document.data());
+    return inPlaceOrThrow([&] { file.commit(); });
 }
 
 } // namespace reports

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/error.h"
 #include "reports/request.h"
 
 #include <functional>
@@ -42,7 +43,9 @@ QString Nom_Fichier_Pdf(const QString& titre);
 bool Impression(const Session& session, const Demande& demande, QPagedPaintDevice& imprimante, const QString& nom,
                 const Suivi& suivi);
 
-/// The same into a file, which is written only when the report is complete.
-void Impression_Pdf(const Session& session, const Demande& demande, const QString& chemin, const Suivi& suivi);
+/// The same into a file, which is written only when the report is complete. Returns the disc's error that came once
+/// the file was in place: it is written all the same.
+[[nodiscard]] std::optional<Error> Impression_Pdf(const Session& session, const Demande& demande, const QString& chemin,
+                                                  const Suivi& suivi);
 
 } // namespace reports

@@ -4,6 +4,7 @@
 #include "base/opening.h"
 #include "exchange/import.h"
 #include "faults/file_changes.h"
+#include "faults/listener.h"
 #include "platform/ansi.h"
 #include "platform/guard.h"
 #include "publication/run.h"
@@ -16,24 +17,6 @@
 #include <cerrno>
 
 namespace {
-
-/// A user who answers every question, hears every text, and chooses the file that the test names.
-class Listener : public ScriptedUser {
-public:
-    QStringList heard;
-    QString chosen;
-
-    void show(const Message& message) override { heard += message.text; }
-    Answer ask(const Question& question) override
-    {
-        heard += question.text;
-        return question.text.contains("créer les pages HTML") ? Answer::Yes : Answer::No;
-    }
-    std::optional<QString> chooseFileToOpen(const FileRequest& /*request*/) override { return chosen; }
-
-protected:
-    std::optional<QString> promptFileToSave(const FileRequest& /*request*/) override { return chosen; }
-};
 
 /// A check whose progress nobody watches.
 class Unwatched : public tools::Suivi_Controle {
@@ -181,9 +164,11 @@ protected:
                 const Left now = run(command, failAt, failing);
                 // The base is whole, and was whole to read.
                 EXPECT_FALSE(now.told.contains("n'a pas un format connu")) << now.told.toStdString();
-                // A file that the user is not told of is a leftover.
+                // A file that the user is not told of is a leftover, unless it is an earlier one that its name tells as
+                // former.
                 for (const auto& [name, content] : now.files) {
-                    EXPECT_TRUE(whole.holds(name) || m_start.contains(name) || now.told.contains(name))
+                    EXPECT_TRUE(whole.holds(name) || m_start.contains(name) || now.told.contains(name)
+                                || isFormer(name, content))
                         << name << " is left, and nothing names it:\n"
                         << now.told.toStdString();
                 }
@@ -210,12 +195,23 @@ protected:
         }
     }
 
-    /// The name under which an earlier report lies, when the message says that it could not get its own back.
+    /// The name under which an earlier report lies, when the message says that it could not get its own back: where
+    /// it was kept, or where the sweep keeps it at the next opening.
     static QString lyingAt(const Left& now)
     {
         const QRegularExpressionMatch lies =
-            QRegularExpression("(?:il est resté|est gardé) sous le nom (.+?)\\.(?:\n|$| :)").match(now.told);
-        return lies.hasMatch() ? QFileInfo(lies.captured(1)).fileName() : QString();
+            QRegularExpression(
+                "(?:il est resté|est gardé) sous le nom (.+?)\\.(?:\n|$| :)|il prendra le nom (.+?) à la")
+                .match(now.told);
+        return lies.hasMatch() ? QFileInfo(lies.captured(1) + lies.captured(2)).fileName() : QString();
+    }
+
+    /// Whether a file is an earlier one of the start, kept beside under the name of a former file.
+    bool isFormer(const QString& name, const QByteArray& content) const
+    {
+        const QRegularExpressionMatch former = QRegularExpression("^(.+) \\(ancien(?: \\d+)?\\)(\\..+)$").match(name);
+        const auto earlier = m_start.find(former.captured(1) + former.captured(2));
+        return former.hasMatch() && earlier != m_start.end() && earlier->second == content;
     }
 
     Listener listener;
@@ -263,7 +259,7 @@ TEST_F(FailingDisc, ACheckWithCorrectionsTellsWhatTheBaseHolds)
                 // A file of this run, which stopped, tells of no correction; unless it names where the earlier one
                 // lies, since it could not get its name back.
                 EXPECT_FALSE(says.contains("automatiquement")) << says.toStdString();
-                if (!lyingAt(now).isEmpty()) {
+                if (now.told.contains("n'a pas pu reprendre son nom")) {
                     EXPECT_EQ(now.text(lyingAt(now)), earlier) << now.told.toStdString();
                 }
             }
@@ -298,9 +294,9 @@ TEST_F(FailingDisc, AnImportTellsWhatTheBaseHolds)
             } else {
                 EXPECT_TRUE(now.told.contains("abandonné")) << now.told.toStdString();
                 EXPECT_FALSE(now.told.contains("terminée")) << now.told.toStdString();
-                // Or where the earlier report lies, or that it is lost with the disc.
+                // Or where the earlier report lies: no disc loses it.
                 EXPECT_TRUE(says == earlier || says.contains("L'importation est abandonnée.")
-                            || now.text(lyingAt(now)) == earlier || now.told.contains("ni être gardé"))
+                            || now.text(lyingAt(now)) == earlier)
                     << now.told.toStdString() << says.toStdString();
             }
         },

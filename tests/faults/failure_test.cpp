@@ -64,6 +64,8 @@ protected:
                 main.click("mOutilsPublication");
             },
             [&] {
+                // The closing of the base saves the recent bases, which the disc refuses too.
+                user.expectMessage("Les réglages n'ont pas pu être enregistrés");
                 user.expectMessage(message);
                 main.click("mFichierTraiter_1");
             },
@@ -93,6 +95,7 @@ TEST_F(Failure, AReadOnlyFolder)
 TEST_F(Failure, AFailedBackupNamesTheFileChosen)
 {
     user.expectQuestion("Voulez-vous faire la sauvegarde", Answer::Yes);
+    user.expectMessage("Les réglages n'ont pas pu être enregistrés");
     user.expectFile("Sauvegarde de la base Corbelune", path("Copie.mdb"));
     user.expectMessage(compose("<Le disque est plein : le fichier %1 ne peut pas être écrit.>", path("Copie.mdb")));
     {

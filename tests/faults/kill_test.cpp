@@ -286,6 +286,17 @@ private:
         }
         for (const QString& name : names) {
             const auto found = state(now, name);
+            // A report set aside before the commit, whose name a kill left free, is kept beside by the sweep, whole.
+            if (const auto claim = std::ranges::find_if(
+                    command.claims,
+                    [&](const QString& report) {
+                        const QFileInfo info(report);
+                        return name == compose("%1 (ancien).%2", info.completeBaseName(), info.suffix());
+                    });
+                claim != command.claims.end() && !state(before, name) && !state(after, name)) {
+                ASSERT_TRUE(found == state(before, *claim)) << name << " is not the former " << *claim;
+                continue;
+            }
             // A report may be gone before the command commits what makes it untrue, and not be back yet.
             const bool goneReport = !found && command.claims.contains(name);
             ASSERT_TRUE(found == state(after, name) || (!complete && (found == state(before, name) || goneReport)))
@@ -623,7 +634,7 @@ TEST_F(KilledOnMany, Merge)
 
 TEST_F(KilledOnMany, Compaction)
 {
-    killEverywhere({[&] { Base_Compactage(file, session.Mot_De_Passe()); }});
+    killEverywhere({[&] { (void)Base_Compactage(file, session.Mot_De_Passe()); }});
 }
 
 TEST_F(KilledOnMany, Backup)
@@ -632,6 +643,18 @@ TEST_F(KilledOnMany, Backup)
         user.expectFile("Sauvegarde de la base Corbelune", path("Copie.mdb"));
         user.expectMessage("a été sauvegardé");
         Base_Sauvegarde(session, file);
+    }});
+}
+
+TEST_F(Killed, SaveOfTheSettings)
+{
+    writeFile("Corbelune.conf", "[Fonctions]\nPasAnnee=1\n");
+    keepAsStart();
+    killEverywhere({[&] {
+        Settings saved(path("Corbelune.conf"));
+        saved.setNumber("Fonctions", "PasAnnee", 5);
+        saved.setText("Dossiers", "Dossier_Bases", folder());
+        EXPECT_FALSE(saved.save());
     }});
 }
 

@@ -161,9 +161,15 @@ TEST_F(Files, AReportOfACommitGoesFirstAndIsWholeBeforeItsName)
         FileWriter report(target);
         report.setTargetAside();
     }
-    // A file set aside and neither given back nor replaced may tell of a commit or not: the sweep takes it.
+    // A file set aside and neither given back nor replaced, as a kill leaves it, may tell of a commit or not: the sweep
+    // keeps it under a name that says that it is former, and takes nothing else.
     EXPECT_EQ(files().size(), 1);
     EXPECT_EQ(files().filter(QRegularExpression("^\\.corbelune-")).size(), 1) << "only a work file is left";
+    writeFile("rapport (ancien).txt", "plus ancien");
+    removeStaleWorkFiles(folder());
+    EXPECT_THAT(files(), ElementsAre("rapport (ancien 2).txt", "rapport (ancien).txt"));
+    EXPECT_EQ(readFile(path("rapport (ancien 2).txt")), "nouveau");
+    EXPECT_EQ(readFile(path("rapport (ancien).txt")), "plus ancien");
 }
 
 TEST_F(Files, AFileSetAsideIsKeptFromSweepsAndReplacesNothingWhenItGoesBack)
@@ -317,9 +323,10 @@ TEST_F(Files, AQueueTakesOneFileInPartsAtATimeAndNothingOnceItEnds)
 TEST_F(Files, WhatKilledProcessesLeftIsSweptButNotWhatALiveOneHolds)
 {
     // Names that the program does not make are someone else's, however close: letter case, other letters.
-    const QStringList others{".Corbelune-maj.tmp",   ".CORBELUNE-A.TMP",         ".corbelune-a.TMP",
-                             ".corbelune-A.tmp",     ".corbelune-.tmp",          ".corbelune-a.tmp.bak",
-                             ".corbelune-notes.txt", ".corbelune-c.tmp-Journal", "Base.mdb-journal"};
+    const QStringList others{".Corbelune-maj.tmp",       ".CORBELUNE-A.TMP",         ".corbelune-a.TMP",
+                             ".corbelune-A.tmp",         ".corbelune-.tmp",          ".corbelune-a.tmp.bak",
+                             ".corbelune-notes.txt",     ".corbelune-c.tmp-Journal", "Base.mdb-journal",
+                             ".corbelune-A-rapport.txt", ".corbelune--rapport.txt"};
     for (const QString& name :
          others + QStringList{".corbelune-a.tmp", ".corbelune-a.tmp-journal", ".corbelune-b.tmp-journal"})
         writeFile(name, "reste");

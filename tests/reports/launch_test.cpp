@@ -69,7 +69,7 @@ TEST_F(ReportTest, APdfFileIsWrittenWholeOrNotAtAll)
     times(40, [&](int) { add(Auteur{.NOM_AUTEUR = "Noël"}); });
     const QString file = writeFile("Auteurs.pdf", "former");
     const auto print = [&](int lastPage) {
-        Impression_Pdf(session, {.code = "AuteursListe"}, file, [=](int page) { return page <= lastPage; });
+        (void)Impression_Pdf(session, {.code = "AuteursListe"}, file, [=](int page) { return page <= lastPage; });
     };
     print(1);
     {

@@ -247,8 +247,8 @@ TEST_F(Layout, NothingOverlapsOrLeavesItsColumnOrThePaper)
         for (const Page& page : pages)
             EXPECT_THAT(faultsOf(page), testing::IsEmpty()) << demande.code;
         if (!pictures.isEmpty()) {
-            Impression_Pdf(session, demande, compose("%1/%2-%3.pdf", pictures, demande.code, demande.No_Type),
-                           [](int) { return true; });
+            (void)Impression_Pdf(session, demande, compose("%1/%2-%3.pdf", pictures, demande.code, demande.No_Type),
+                                 [](int) { return true; });
         }
     }
 }

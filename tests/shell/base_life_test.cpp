@@ -1,4 +1,5 @@
 #include "base/opening.h"
+#include "faults/file_changes.h"
 #include "shell/ui/fOptions.h"
 #include "support/MainWindowTest.h"
 
@@ -206,14 +207,51 @@ TEST_F(OpenBase, OptionsApplyAtOnceAndAllIsKeptForTheNextRun)
     window.move(-5000, 20);
     main.click("mFichierQuitter");
 
-    Session next(user, settings);
+    Settings reread(settings.path()); // as the next run reads the file
+    Session next(user, reread);
     fCorbelune restarted(next);
     const Driver again(restarted);
     EXPECT_TRUE(next.options == session.options);
     EXPECT_EQ(next.options.Dossier_Sauvegarde, settingsFolder.path());
     EXPECT_GE(restarted.geometry().x(), 0);
     EXPECT_TRUE(again.isChecked("obVueProgressionAn_2"));
-    EXPECT_TRUE(settings.flag("Vue_suivante", "Vue_unique", false));
+    EXPECT_TRUE(reread.flag("Vue_suivante", "Vue_unique", false));
+}
+
+/// A disc that is full, or that dies at once: the options are neither saved nor applied, the dialog stays open and the
+/// earlier file is whole.
+TEST_F(OpenBase, OptionsThatTheDiscCannotSaveAreToldAndChangeNothing)
+{
+    user.expectFile("Choix du dossier", folder());
+    main.inDialog("mOutilsOptions", [&](Driver& options) {
+        options.click("bSauvegarde");
+        options.click("bOk");
+    });
+    const QString file = settings.path();
+    const QByteArray earlier = readFile(file);
+    const Options before = session.options;
+    const std::function<void()> failures[] = {
+        [&] { fileChanges::refuseWritesIn(QFile::encodeName(settingsFolder.path())); },
+        [&] { fileChanges::startFailing(1, EIO, fileChanges::Fault::Dies); },
+    };
+    for (const auto& failing : failures) {
+        main.inDialog("mOutilsOptions", [&](Driver& options) {
+            options.get<QTabWidget>("tsOptions").setCurrentIndex(1);
+            options.type("tPasAnnee", "5");
+            user.expectMessage(
+                compose("Les réglages n'ont pas pu être enregistrés : le fichier %1 garde ceux d'avant.\n", file));
+            failing();
+            options.click("bOk");
+            fileChanges::stop();
+            fileChanges::refuseWritesIn({});
+            options.picture("options-non-enregistrees");
+            EXPECT_TRUE(options.isVisible("bOk")) << "the dialog closes as if the options were saved";
+            options.click("bAnnuler");
+        });
+        EXPECT_EQ(readFile(file), earlier);
+        EXPECT_TRUE(session.options == before);
+        EXPECT_TRUE(Options::read(Settings(file)) == before);
+    }
 }
 
 TEST(OptionControl, IsNamedAfterItsKeyWithoutAccents)

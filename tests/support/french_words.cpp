@@ -312,8 +312,9 @@ void fail(const QString& text, const QStringList& foreign, const QString& where)
     if (lines.size() > 1)
         lines.removeIf([&](const QString& line) { return foreignWords(line).isEmpty(); });
     ADD_FAILURE() << where << ": \"" << foreign.join("\", \"") << "\" not French, in \"" << lines.join("\n...\n")
-                  << "\".\nA word of the program's own texts, a name that they quote or an abbreviation goes into "
-                     "tests/support/own_words.txt: see docs/architecture.md.";
+                  << "\".\nWrite the text in French. List a word in tests/support/own_words.txt only when it is a "
+                     "name that the program gives, an abbreviation, the name of a key, or a word that the program "
+                     "keeps as it stands: see docs/architecture.md.";
 }
 
 } // namespace

@@ -219,5 +219,6 @@ void DialogueRegistre::reject()
     if (m_pending && user().confirm("Voulez-vous enregistrer cette dernière saisie ?"))
         return;
     guarded(user(), [this] { Saisie_Parametres_Sauvegarde(m_session.settings, {registre(), m_lignes->typesActes()}); });
+    m_session.settings.save(user());
     Dialog::reject();
 }

@@ -69,6 +69,7 @@ void fRegistreSaisie::Commune_Terminee()
     ui->cbCollectionCommune->selectKey(std::nullopt);
     m_session.settings.setFlag(Section, Collection_Validee, ui->ckCollection_Validee->isChecked());
     m_session.settings.setFlag(Section, Collection_Detaillee, ui->ckCollection_Detaillee->isChecked());
+    m_session.settings.save(user());
 }
 
 void fRegistreSaisie::Bordereau()

@@ -145,10 +145,12 @@ void fEdition::print()
 
     showPrinting(true);
     run([&] {
-        if (path)
-            Impression_Pdf(m_session, m_demande, *path, [this](int page) { return announcePage(page); });
-        else
+        if (!path) {
             printOn(target->imprimante);
+        } else if (const auto disc =
+                       Impression_Pdf(m_session, m_demande, *path, [this](int page) { return announcePage(page); })) {
+            user().warn(compose("Le fichier %1 est écrit.", *path) + discWarning(disc));
+        }
     });
     showPrinting(false);
     accept();

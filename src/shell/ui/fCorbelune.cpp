@@ -102,9 +102,11 @@ void fCorbelune::Demarrage(const QString& chemin)
 
 void fCorbelune::closeEvent(QCloseEvent* event)
 {
-    guarded(user(), [this] { Base_Fermeture(false); });
+    // Written before the closing of the base saves the settings, so that one save takes all.
     Placement_Ecriture(*this, m_session.settings);
     m_ongletVues->Vue_Suivante_Ecriture();
+    guarded(user(), [this] { Base_Fermeture(false); });
+    m_session.settings.save(user());
     event->accept();
 }
 

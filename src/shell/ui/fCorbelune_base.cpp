@@ -71,14 +71,19 @@ void fCorbelune::Base_Compactage()
     Base_Fermeture(true);
     if (!Compactage_Accord(user(), chemin))
         return;
+    std::optional<Error> disc;
     const bool compacted = guarded(user(), [&] {
         const Busy busy(user());
-        ::Base_Compactage(chemin, m_session.Mot_De_Passe());
+        disc = ::Base_Compactage(chemin, m_session.Mot_De_Passe());
     });
     if (Base_Ouverture(chemin) && compacted) {
-        user().inform(
+        const QString text =
             compose("Le fichier : %1 a été compacté\nUne copie du fichier initial a été faite sous le nom : %2",
-                    m_session.Nom_Base(), QFileInfo(Compactage_Ancien_Fichier(chemin)).fileName()));
+                    m_session.Nom_Base(), QFileInfo(Compactage_Ancien_Fichier(chemin)).fileName());
+        if (disc)
+            user().warn(text + discWarning(disc));
+        else
+            user().inform(text);
     }
 }
 

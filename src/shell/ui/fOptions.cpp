@@ -113,9 +113,12 @@ void fOptions::Enregistrement()
         ui->tsOptions->setCurrentWidget(findChild<QWidget*>(verdict->field)->parentWidget());
     if (refused(verdict))
         return;
+    // Options that the file does not hold would be lost at the next start: they apply only once it does.
+    options.write(m_session.settings);
+    if (!m_session.settings.save(user()))
+        return;
     if (options.Dossier_Bases != m_session.options.Dossier_Bases)
         m_session.Dossier_Base = options.Dossier_Bases;
     m_session.options = options;
-    options.write(m_session.settings);
     accept();
 }

@@ -1,0 +1,31 @@
+#pragma once
+
+// The system's calls on files, each checked, that the writers of this folder share. A failure is an Error that names
+// `shownAs`, the file that the user knows, unless the call says otherwise.
+
+#include <QByteArrayView>
+#include <QString>
+
+#include <sys/types.h>
+
+#include <optional>
+
+/// Puts a file or a folder on the disc, as it stands.
+void syncPath(const QString& path, const QString& shownAs);
+void syncDescriptor(int descriptor, const QString& shownAs);
+
+void writeAll(int descriptor, QByteArrayView bytes, const QString& shownAs);
+
+/// Reports what the close of a descriptor would, and keeps it open: its lock must outlast the naming of its file.
+void checkClose(int descriptor, const QString& shownAs);
+
+/// Renames a file unless the new name is taken. Fails with errno set, EEXIST when the name is taken.
+bool renameFree(const QString& from, const QString& to);
+
+/// Follows a link to the file it leads to, and gives the mode of the file that a rename to `target` would replace.
+/// Fails rather than replace something else than a file, or override a write protection.
+std::optional<mode_t> resolveTarget(QString& target);
+
+/// Gives a new file its owner's right to write, which a umask may have taken: a work file without it is an earlier file
+/// that the user was told of, which no sweep takes.
+void keepWritable(int descriptor);

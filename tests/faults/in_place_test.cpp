@@ -1,0 +1,154 @@
+// A file that has taken its name whole is in place, whatever the disc does after: each change of a copy, a compaction,
+// an export and a PDF fails in turn, and what the command tells must agree with the file that it leaves.
+
+#include "base/copies.h"
+#include "exchange/export.h"
+#include "faults/file_changes.h"
+#include "faults/listener.h"
+#include "platform/guard.h"
+#include "reports/printing.h"
+#include "support/SessionTest.h"
+
+#include <cerrno>
+
+namespace {
+
+class InPlace : public SessionTest {
+protected:
+    InPlace()
+    {
+        openNewBase(true);
+        writeFile("Sortie.csv", "ancienne exportation");
+        writeFile("Copie.mdb", "ancienne copie");
+        writeFile("Auteurs.pdf", "ancien état");
+        session.detach();
+        for (const QString& name : files())
+            m_start[name] = readFile(path(name));
+    }
+
+    /// Runs `command` from the start once whole, then with each of its changes failing once; `agree` judges each run
+    /// by what it told and by whether the file that it puts in place, `made`, is there whole.
+    void failEachChange(const std::function<void()>& command, const QString& made,
+                        const std::function<void(const QString& told, bool inPlace)>& agree)
+    {
+        const QByteArray whole = run(command, 0);
+        const qint64 changes = m_changes;
+        ASSERT_NE(whole, m_start[made]);
+        agree(listener.heard.join('\n'), true);
+        int warned = 0;
+        for (qint64 failAt = 1; failAt <= changes; ++failAt) {
+            SCOPED_TRACE(compose("change %1 of %2 fails", failAt, changes).toStdString());
+            const bool placed = run(command, failAt) == whole;
+            const QString told = listener.heard.join('\n');
+            EXPECT_TRUE(placed || readFile(path(made)) == m_start[made]) << "the earlier file is not whole";
+            agree(told, placed);
+            warned += placed && told.contains("Le disque a signalé une erreur");
+        }
+        EXPECT_GT(warned, 0) << "no run had its file in place before the disc failed";
+    }
+
+    Listener listener;
+    Session running{listener, settings};
+    const QString file = path("Base.mdb");
+
+private:
+    QByteArray run(const std::function<void()>& command, qint64 failAt)
+    {
+        for (const QString& name : files())
+            QFile::remove(path(name));
+        for (const auto& [name, content] : m_start)
+            writeFile(name, content);
+        listener.heard.clear();
+        if (failAt > 0)
+            fileChanges::startFailing(failAt, EIO);
+        else
+            fileChanges::start();
+        command();
+        m_changes = fileChanges::count();
+        fileChanges::stop();
+        running.detach();
+        return m_made.isEmpty() ? QByteArray() : readFile(m_made);
+    }
+
+    std::map<QString, QByteArray> m_start;
+    qint64 m_changes = 0;
+
+protected:
+    QString m_made;
+};
+
+TEST_F(InPlace, ACopyIsToldAsDoneOnceItBearsItsName)
+{
+    listener.chosen = m_made = path("Copie.mdb");
+    failEachChange([&] { Base_Sauvegarde(running, file); }, "Copie.mdb",
+                   [&](const QString& told, bool placed) {
+                       EXPECT_EQ(told.contains("a été sauvegardé"), placed) << told.toStdString();
+                       EXPECT_EQ(told.contains("abandonné"), !placed) << told.toStdString();
+                   });
+}
+
+TEST_F(InPlace, ACompactionIsDoneOnceTheCompactBaseBearsItsName)
+{
+    m_made = file;
+    failEachChange(
+        [&] {
+            const auto failure = attempt([&] {
+                if (const auto disc = Base_Compactage(file, running.Mot_De_Passe()))
+                    listener.heard += discWarning(disc);
+            });
+            if (failure)
+                listener.heard += failure->text();
+            else
+                listener.heard += "compactée";
+        },
+        "Base.mdb",
+        [&](const QString& told, bool placed) {
+            EXPECT_EQ(told.contains("compactée"), placed) << told.toStdString();
+            // The copy named .bak is the former base whenever the compact one is in place.
+            if (placed) {
+                EXPECT_TRUE(QFileInfo::exists(path("Base.bak")));
+            }
+        });
+}
+
+TEST_F(InPlace, AnExportIsToldAsWrittenOnceItsFileBearsItsName)
+{
+    listener.chosen = m_made = path("Sortie.csv");
+    int unmarked = 0;
+    failEachChange(
+        [&] {
+            running.attach(std::make_unique<Base>(engine::Database::open(file, running.Mot_De_Passe())));
+            running.position.No_Collection_Courant = 1;
+            exchange::Exportation_Collection(running);
+        },
+        "Sortie.csv",
+        [&](const QString& told, bool placed) {
+            EXPECT_EQ(told.contains("Le fichier : \"" + path("Sortie.csv") + "\" contient")
+                          || told.contains("Le fichier : \"" + path("Sortie.csv") + "\" est écrit"),
+                      placed)
+                << told.toStdString();
+            // Its collections are either marked, or the message says that their dates could not be recorded.
+            if (told.contains("dates d'exportation de ses collections n'ont pas pu être enregistrées dans la base"))
+                ++unmarked;
+        });
+    EXPECT_GT(unmarked, 0) << "no run failed to record the dates";
+}
+
+TEST_F(InPlace, APdfIsWrittenOnceItBearsItsName)
+{
+    m_made = path("Auteurs.pdf");
+    failEachChange(
+        [&] {
+            running.attach(std::make_unique<Base>(engine::Database::open(file, running.Mot_De_Passe())));
+            std::optional<Error> disc;
+            if (const auto failure = attempt([&] {
+                    disc = reports::Impression_Pdf(running, {.code = "AuteursListe"}, m_made, [](int) { return true; });
+                }))
+                listener.heard += failure->text();
+            else
+                listener.heard += "écrit" + discWarning(disc);
+        },
+        "Auteurs.pdf", [&](const QString& told, bool placed) { EXPECT_EQ(told.startsWith("écrit"), placed); });
+}
+
+} // namespace
