@@ -1,6 +1,7 @@
 #include "base/choosing.h"
 
 #include "base/opening.h"
+#include "platform/files.h"
 #include "platform/guard.h"
 #include "platform/text.h"
 #include "schema/creation.h"
@@ -40,7 +41,11 @@ std::optional<QString> Base_Creation(Session& session)
     const Busy busy(user);
     const bool withExample = user.confirm(compose("Voulez-vous initialiser la base : \"%1\" avec un exemple ?", nom),
                                           "Initialisation de la base");
-    mCreation::Base_Construction(*chemin, session.Mot_De_Passe(), session.clock.today(), withExample);
+    // Once the new base bears its name, the earlier one is gone: a disc that fails after that leaves the new one to
+    // open.
+    if (const std::optional<Error> disc = inPlaceOrThrow(
+            [&] { mCreation::Base_Construction(*chemin, session.Mot_De_Passe(), session.clock.today(), withExample); }))
+        user.warn(compose("La base \"%1\" est créée.", nom) + discWarning(disc));
     return chemin;
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/upgrade.h"
 #include "engine/jet.h"
+#include "platform/files.h"
 #include "platform/text.h"
 #include "platform/user.h"
 #include "schema/base.h"
@@ -88,6 +89,11 @@ bool Base_Conversion(const QString& chemin, const QString& motDePasse, User& use
             "Ouverture de la base"))
         return false;
     const Busy busy(user);
-    convert(chemin, kept, motDePasse);
+    // Once the converted base bears the name, the Jet file is kept beside it: what fails after that is the disc's.
+    if (const std::optional<Error> disc = inPlaceOrThrow([&] { convert(chemin, kept, motDePasse); })) {
+        user.warn(compose("La base \"%1\" est convertie, et le fichier actuel est conservé sous le nom \"%2\".",
+                          QFileInfo(chemin).fileName(), QFileInfo(kept).fileName())
+                  + discWarning(disc));
+    }
     return true;
 }

@@ -8,7 +8,8 @@ class Base;
 /// The making of a base. Every row written here is dated `today`.
 namespace mCreation {
 
-/// Builds a complete base beside `chemin`, then puts it there. After a failure whatever was there is intact.
+/// Builds a complete base beside `chemin`, then puts it there. After a failure whatever was there is intact, but for
+/// an Error::Unsynced, which comes once the new base is in place (see inPlace()).
 void Base_Construction(const QString& chemin, const QString& motDePasse, QDate today, bool avecExemple);
 
 /// The eleven tables with the rows that every base holds: the general row, author 1 and the reference rows.

@@ -1,6 +1,9 @@
 // A file that has taken its name whole is in place, whatever the disc does after: each change of a copy, a compaction,
-// an export and a PDF fails in turn, and what the command tells must agree with the file that it leaves.
+// an export, a PDF, a new base and a conversion fails in turn, and what the command tells must agree with the file
+// that it leaves.
 
+#include "base/choosing.h"
+#include "base/conversion.h"
 #include "base/copies.h"
 #include "exchange/export.h"
 #include "faults/file_changes.h"
@@ -8,10 +11,18 @@
 #include "platform/guard.h"
 #include "reports/printing.h"
 #include "support/SessionTest.h"
+#include "support/jet_samples.h"
+#include "support/old_bases.h"
 
 #include <cerrno>
+#include <variant>
 
 namespace {
+
+using Rows = decltype(rowsOf(std::declval<engine::Database&>()));
+/// What a file holds: its bytes, or the rows of a base, which SQLite may lay out otherwise after a failure that it got
+/// over.
+using Content = std::variant<QByteArray, Rows>;
 
 class InPlace : public SessionTest {
 protected:
@@ -21,6 +32,9 @@ protected:
         writeFile("Sortie.csv", "ancienne exportation");
         writeFile("Copie.mdb", "ancienne copie");
         writeFile("Auteurs.pdf", "ancien état");
+        writeFile("Nouvelle.mdb", "ancienne base");
+        if (!qEnvironmentVariableIsEmpty(JetSamplesVariable))
+            writeFile("Jet.mdb", jetSample("version-30"));
         session.detach();
         for (const QString& name : files())
             m_start[name] = readFile(path(name));
@@ -31,9 +45,9 @@ protected:
     void failEachChange(const std::function<void()>& command, const QString& made,
                         const std::function<void(const QString& told, bool inPlace)>& agree)
     {
-        const QByteArray whole = run(command, 0);
+        const Content whole = run(command, 0);
         const qint64 changes = m_changes;
-        ASSERT_NE(whole, m_start[made]);
+        ASSERT_NE(whole, Content(m_start[made]));
         agree(listener.heard.join('\n'), true);
         int warned = 0;
         for (qint64 failAt = 1; failAt <= changes; ++failAt) {
@@ -52,7 +66,7 @@ protected:
     const QString file = path("Base.mdb");
 
 private:
-    QByteArray run(const std::function<void()>& command, qint64 failAt)
+    Content run(const std::function<void()>& command, qint64 failAt)
     {
         for (const QString& name : files())
             QFile::remove(path(name));
@@ -67,7 +81,18 @@ private:
         m_changes = fileChanges::count();
         fileChanges::stop();
         running.detach();
-        return m_made.isEmpty() ? QByteArray() : readFile(m_made);
+        return m_made.isEmpty() ? QByteArray() : contentOf(m_made);
+    }
+
+    Content contentOf(const QString& file)
+    {
+        const QByteArray bytes = readFile(file);
+        if (!m_byRows || !bytes.startsWith("SQLite format 3"))
+            return bytes;
+        const auto database = engine::Database::open(file, running.Mot_De_Passe());
+        engine::Statement check = database->connection().prepare("PRAGMA integrity_check");
+        EXPECT_TRUE(check.step() && check.value(0) == "ok") << file.toStdString();
+        return rowsOf(*database);
     }
 
     std::map<QString, QByteArray> m_start;
@@ -75,6 +100,7 @@ private:
 
 protected:
     QString m_made;
+    bool m_byRows = false; ///< whether a base that the command makes is judged by its rows, not its bytes
 };
 
 TEST_F(InPlace, ACopyIsToldAsDoneOnceItBearsItsName)
@@ -149,6 +175,41 @@ TEST_F(InPlace, APdfIsWrittenOnceItBearsItsName)
                 listener.heard += "écrit" + discWarning(disc);
         },
         "Auteurs.pdf", [&](const QString& told, bool placed) { EXPECT_EQ(told.startsWith("écrit"), placed); });
+}
+
+TEST_F(InPlace, ANewBaseThatBearsItsNameIsToldAsCreated)
+{
+    listener.chosen = m_made = path("Nouvelle.mdb");
+    listener.yesTo = "base";
+    m_byRows = true;
+    failEachChange([&] { guarded(running.user, [&] { Base_Creation(running); }); }, "Nouvelle.mdb",
+                   [&](const QString& told, bool placed) {
+                       EXPECT_EQ(told.contains("abandonné"), !placed) << told.toStdString();
+                       if (told.contains("Le disque a signalé une erreur")) {
+                           EXPECT_TRUE(told.contains("La base \"Nouvelle.mdb\" est créée.")) << told.toStdString();
+                       }
+                   });
+}
+
+TEST_F(InPlace, AConvertedBaseThatBearsItsNameIsToldAsConverted)
+{
+    SKIP_WITHOUT_JET_SAMPLES();
+    m_made = path("Jet.mdb");
+    listener.yesTo = "Voulez-vous la convertir ?";
+    m_byRows = true;
+    failEachChange(
+        [&] { guarded(running.user, [&] { Base_Conversion(m_made, running.Mot_De_Passe(), running.user); }); },
+        "Jet.mdb",
+        [&](const QString& told, bool placed) {
+            EXPECT_EQ(told.contains("abandonné"), !placed) << told.toStdString();
+            // The Jet file is kept beside the base whenever the converted one bears its name.
+            if (placed) {
+                EXPECT_EQ(readFile(path("Jet (format Jet).mdb")), jetSample("version-30"));
+            }
+            if (told.contains("Le disque a signalé une erreur")) {
+                EXPECT_TRUE(told.contains("La base \"Jet.mdb\" est convertie")) << told.toStdString();
+            }
+        });
 }
 
 } // namespace
