@@ -3,6 +3,8 @@
 #include "platform/guard.h"
 #include "support/SessionTest.h"
 
+#include <QtEndian>
+
 #include <sys/wait.h>
 
 #include <csignal>
@@ -208,45 +210,89 @@ std::optional<Error> save(Database& database, int number, qint64 failAt, fileCha
     return failure;
 }
 
-TEST_F(DatabaseTest, ATransactionThatADiscStopsAnywhereIsToldAsTheBaseHoldsIt)
+/// The number that a base's header holds, which each transaction that writes changes, as the file holds it.
+quint32 headerNumber(const QString& path)
+{
+    return qFromBigEndian<quint32>(readFile(path).mid(60, 4).constData());
+}
+
+TEST_F(DatabaseTest, ASaveIsToldAsTheDiscHoldsItOnceBack)
 {
     using fileChanges::Fault;
-    // A write outside a transaction is one of its own.
-    for (const auto& [fault, alone] :
-         {std::pair(Fault::Once, false), std::pair(Fault::Once, true), std::pair(Fault::Dies, false),
-          std::pair(Fault::Vanishes, false), std::pair(Fault::JournalUnreadable, false)}) {
-        int uncertain = 0;
-        int heardTotal = 0;
-        for (qint64 failAt = 1;; ++failAt) {
-            static const char* const faults[] = {"alone", "and the disc dies", "and the disc is taken out",
-                                                 "and the journal cannot be read"};
-            SCOPED_TRACE(
-                compose("change %1 fails, %2%3", failAt, faults[int(fault)], alone ? ", out of a transaction" : "")
-                    .toStdString());
-            database->transaction([&] { database->connection().execute("DELETE FROM Gens WHERE NO = 2"); });
-            qint64 changes = 0;
-            int heard = 0;
-            const auto failure = save(*database, 2, failAt, fault, changes, heard, alone);
-            if (changes < failAt)
-                break;
-            EXPECT_FALSE(failure && heard > 0);
-            heardTotal += heard;
-            // The disc is back: what the base holds once it is opened again is what was told, unless that was not
-            // known, which the user is told in words that hold either way.
-            reopen();
-            if (failure && failure->number() == Error::Uncertain) {
-                ++uncertain;
-                EXPECT_TRUE(failure->text().contains("on ne sait pas si ces modifications y sont enregistrées"))
-                    << failure->text().toStdString();
-            } else {
-                EXPECT_EQ(count(), failure ? 1 : 2) << (failure ? failure->text().toStdString() : "");
-                EXPECT_FALSE(failure && failure->number() == Error::NotABase) << failure->text().toStdString();
+    struct Case {
+        Fault fault;
+        int code;
+        const char* cause; ///< what each failure says, when the disc tells it the same way at every change
+    };
+    const Case cases[] = {
+        {Fault::Once, EIO, nullptr},
+        {Fault::Dies, EIO, nullptr},
+        {Fault::Vanishes, EIO, nullptr},
+        {Fault::JournalUnreadable, EIO, nullptr},
+        {Fault::ReadOnly, EROFS, nullptr},
+        {Fault::ReadOnly, ENOSPC, nullptr},
+        {Fault::ReadOnly, EIO, "Erreur de lecture ou d'écriture"},
+    };
+    static const char* const faults[] = {"once", "and the disc dies", "and the disc is taken out",
+                                         "and the journal cannot be read", "and the disc becomes read-only"};
+    const QString file = path("a.mdb");
+    for (const Case& c : cases) {
+        // A write outside a transaction is one of its own.
+        for (const bool alone : {false, true}) {
+            int uncertain = 0;
+            int heardTotal = 0;
+            for (qint64 failAt = 1;; ++failAt) {
+                SCOPED_TRACE(compose("change %1 fails with %2, %3%4", failAt, strerror(c.code), faults[int(c.fault)],
+                                     alone ? ", out of a transaction" : "")
+                                 .toStdString());
+                database->transaction([&] { database->connection().execute("DELETE FROM Gens WHERE NO = 2"); });
+                const quint32 former = headerNumber(file);
+                QStringList heard;
+                database->setDiscHearer([&](const Error& failure) { heard += failure.text(); });
+                fileChanges::trackSyncs();
+                fileChanges::startFailing(failAt, c.code, c.fault);
+                const auto failure = attempt([&] {
+                    const auto insert = [&] { database->insert("Gens", {{"NO", 2}, {"NOM", "Deux"}}); };
+                    alone ? database->write(insert) : database->transaction(insert);
+                });
+                const qint64 changes = fileChanges::count();
+                // What the disc lets the program read now, that tells what it will hold: whether nothing of the save
+                // reached the base, and whether a journal that still tells of it will undo it.
+                const bool readable =
+                    c.fault == Fault::Once || c.fault == Fault::ReadOnly || c.fault == Fault::JournalUnreadable;
+                const bool untouched = readable && headerNumber(file) == former;
+                const bool pending = (c.fault == Fault::Once || c.fault == Fault::ReadOnly)
+                    && readFile(file + "-journal").left(1).count('\0') == 0 && QFileInfo::exists(file + "-journal");
+                // The base is closed on the failing disc, which comes back holding only what was synced.
+                database.reset();
+                fileChanges::stop();
+                fileChanges::dropUnsynced();
+                database = Database::open(file, "secret");
+                if (changes < failAt)
+                    break;
+                const bool told = !failure || !heard.isEmpty();
+                EXPECT_FALSE(failure && !heard.isEmpty());
+                heardTotal += !heard.isEmpty();
+                if (failure && failure->number() == Error::Uncertain) {
+                    ++uncertain;
+                    EXPECT_TRUE(failure->text().contains("on ne sait pas si ces modifications y sont enregistrées"))
+                        << failure->text().toStdString();
+                    EXPECT_FALSE(untouched || pending || c.fault == Fault::Once) << "the disc could tell:\n"
+                                                                                 << failure->text().toStdString();
+                } else {
+                    EXPECT_EQ(count(), told ? 2 : 1) << (failure ? failure->text() : heard.join('\n')).toStdString();
+                    EXPECT_FALSE(failure && failure->number() == Error::NotABase) << failure->text().toStdString();
+                }
+                if (c.cause) {
+                    for (const QString& text : heard + (failure ? QStringList{failure->text()} : QStringList{}))
+                        EXPECT_TRUE(text.contains(c.cause)) << text.toStdString();
+                }
             }
+            if (c.fault == Fault::Once)
+                EXPECT_GT(heardTotal, 0) << "no save was told as done despite the disc";
+            else
+                EXPECT_GT(uncertain, 0) << "no commit failed where the base could not be read again";
         }
-        if (fault == Fault::Once)
-            EXPECT_GT(heardTotal, 0) << "no save was told as done despite the disc";
-        else
-            EXPECT_GT(uncertain, 0) << "no commit failed where the base could not be read again";
     }
 }
 
