@@ -223,9 +223,12 @@ TEST_F(DatabaseTest, ASaveIsToldAsTheDiscHoldsItOnceBack)
         Fault fault;
         int code;
         const char* cause; ///< what each failure says, when the disc tells it the same way at every change
+        /// The number that the header holds before each run: then the save's own number wraps to 0.
+        std::optional<quint32> number = std::nullopt;
     };
     const Case cases[] = {
         {Fault::Once, EIO, nullptr},
+        {Fault::Once, EIO, nullptr, 0x7FFFFFFE},
         {Fault::Dies, EIO, nullptr},
         {Fault::Vanishes, EIO, nullptr},
         {Fault::JournalUnreadable, EIO, nullptr},
@@ -242,9 +245,18 @@ TEST_F(DatabaseTest, ASaveIsToldAsTheDiscHoldsItOnceBack)
             int uncertain = 0;
             int heardTotal = 0;
             for (qint64 failAt = 1;; ++failAt) {
-                SCOPED_TRACE(compose("change %1 fails with %2, %3%4", failAt, strerror(c.code), faults[int(c.fault)],
-                                     alone ? ", out of a transaction" : "")
+                SCOPED_TRACE(compose("change %1 fails with %2, %3%4%5", failAt, strerror(c.code), faults[int(c.fault)],
+                                     alone ? ", out of a transaction" : "", c.number ? ", as the number wraps" : "")
                                  .toStdString());
+                if (c.number) {
+                    database.reset();
+                    QFile base(file);
+                    const quint32 number = qToBigEndian(*c.number);
+                    ASSERT_TRUE(base.open(QIODevice::ReadWrite) && base.seek(60)
+                                && base.write(reinterpret_cast<const char*>(&number), 4) == 4);
+                    base.close();
+                    database = Database::open(file, "secret");
+                }
                 database->transaction([&] { database->connection().execute("DELETE FROM Gens WHERE NO = 2"); });
                 const quint32 former = headerNumber(file);
                 QStringList heard;
@@ -414,6 +426,41 @@ TEST_F(ReportedTransaction, AnEarlierReportThatCannotGetItsNameBackIsToldOf)
     EXPECT_TRUE(failure->text().startsWith("Le disque est plein : le fichier " + path("base/a.mdb")));
     EXPECT_EQ(readFile(aside.captured(1)), "ancien");
     EXPECT_THAT(reports(), ElementsAre(QFileInfo(aside.captured(1)).fileName()));
+}
+
+TEST_F(ReportedTransaction, AnUnknownOutcomeKeepsTheEarlierReportUnderANameOfItsOwn)
+{
+    // From its failure on the journal cannot be read: a base that holds the transaction cannot tell whether it stays.
+    const QString kept = path("rapports/compte-rendu (ancien).txt");
+    int unknown = 0;
+    for (qint64 failAt = 1;; ++failAt) {
+        SCOPED_TRACE(failAt);
+        QFile::remove(kept);
+        writeFile("rapports/compte-rendu.txt", "ancien");
+        database->transaction([&] { database->connection().execute("DELETE FROM Gens"); });
+        fileChanges::startFailing(failAt, EIO, fileChanges::Fault::JournalUnreadable);
+        const auto failure = attempt([&] {
+            FileWriter report(target);
+            (void)database->transaction(report, [&] {
+                database->insert("Gens", {{"NO", 1}});
+                report.write("nouveau");
+            });
+        });
+        const qint64 changes = fileChanges::count();
+        fileChanges::stop();
+        if (changes < failAt)
+            break;
+        if (!failure || undone(*failure))
+            continue;
+        ++unknown;
+        EXPECT_TRUE(failure->text().endsWith(compose("Le fichier %1, qui dit ce que la base contenait avant ces "
+                                                     "modifications, est gardé sous le nom %2.",
+                                                     target, kept)))
+            << failure->text().toStdString();
+        EXPECT_THAT(reports(), ElementsAre("compte-rendu (ancien).txt"));
+        EXPECT_EQ(readFile(kept), "ancien");
+    }
+    EXPECT_GT(unknown, 0) << "no commit failed where the base could not tell";
 }
 
 TEST_F(ReportedTransaction, TellsWhetherRowsChangedAndRefusesToRunWithinAnotherTransaction)
