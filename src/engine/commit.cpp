@@ -2,6 +2,8 @@
 
 #include "engine/base_file.h"
 #include "engine/connection.h"
+#include "engine/failure_watch.h"
+#include "platform/files.h"
 #include "platform/text.h"
 
 #include <QtEndian>
@@ -35,12 +37,16 @@ std::optional<Error> Connection::commit()
         throw lastError();
     if (writes)
         m_lastGiven = number;
+    const FailureWatch watch;
     try {
         execute("COMMIT");
-    } catch (const Error& failure) {
+    } catch (const Error& reported) {
         if (!writes)
             throw;
         const int code = sqlite3_extended_errcode(m_handle);
+        // The cause of the call that failed, which SQLite's report after its rollback may have lost.
+        const bool disc = (code & 0xFF) == SQLITE_IOERR || (code & 0xFF) == SQLITE_FULL;
+        const Error failure = disc && watch.cause() != 0 ? fileError(m_path, watch.cause()) : reported;
         // What the file holds decides, once SQLite has undone what it could.
         if (!sqlite3_get_autocommit(m_handle))
             sqlite3_exec(m_handle, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -52,7 +58,7 @@ std::optional<Error> Connection::commit()
                                 failure.text(), m_path));
         }
         if (!*held)
-            throw;
+            throw failure;
         --m_depth;
         m_commitNumber = number;
         return failure;

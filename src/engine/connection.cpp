@@ -1,6 +1,7 @@
 #include "engine/connection.h"
 
 #include "engine/base_file.h"
+#include "engine/failure_watch.h"
 #include "platform/files.h"
 #include "platform/guard.h"
 #include "platform/text.h"
@@ -99,7 +100,7 @@ Connection::Connection(const QString& path)
 {
     try {
         constexpr int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE;
-        if (sqlite3_open_v2(QFile::encodeName(path), &m_handle, flags, nullptr) != SQLITE_OK)
+        if (sqlite3_open_v2(QFile::encodeName(path), &m_handle, flags, watchedFileSystem()) != SQLITE_OK)
             throw lastError();
         configure();
     } catch (...) {

@@ -232,8 +232,8 @@ TEST_F(DatabaseTest, ASaveIsToldAsTheDiscHoldsItOnceBack)
         {Fault::Dies, EIO, nullptr},
         {Fault::Vanishes, EIO, nullptr},
         {Fault::JournalUnreadable, EIO, nullptr},
-        {Fault::ReadOnly, EROFS, nullptr},
-        {Fault::ReadOnly, ENOSPC, nullptr},
+        {Fault::ReadOnly, EROFS, "n'est pas accessible"},
+        {Fault::ReadOnly, ENOSPC, "Le disque est plein"},
         {Fault::ReadOnly, EIO, "Erreur de lecture ou d'écriture"},
     };
     static const char* const faults[] = {"once", "and the disc dies", "and the disc is taken out",
