@@ -77,7 +77,7 @@ bool Connection::isEarlier(qint64 stored) const
 
 std::optional<bool> Connection::holds(qint64 number, bool syncFailed) noexcept
 {
-    readAgain();
+    playBackJournal();
     // SQLite writes the pages of a commit into the file in the order of their numbers, and page 1, which holds the
     // header and so the number, is among them: a header that still holds an earlier number proves that nothing of the
     // commit reached the file, whatever the journal holds, since a journal can only undo. The header is read from the
@@ -124,7 +124,7 @@ std::optional<qint64> Connection::headerCommitNumber() const noexcept
     return qFromBigEndian<quint32>(header);
 }
 
-void Connection::readAgain() noexcept
+void Connection::playBackJournal() noexcept
 {
     (void)storedCommitNumber();
 }

@@ -87,9 +87,10 @@ public:
     // Transactions nest; only the outermost one reaches the disc.
     void begin();
     /// When the COMMIT of the outermost transaction fails, the file is read again, since SQLite's commit point comes
-    /// before its last sync: when the transaction is in the file all the same, the disc's error is returned, and the
-    /// transaction is over. Else the error is thrown, and the transaction must be rolled back: with the number
-    /// Error::Uncertain when the file cannot be read to tell, and then its text says what the user is to do.
+    /// before its last sync: when the transaction is in the file all the same, with its commit point on the disc, the
+    /// disc's error is returned, and the transaction is over. Else the error is thrown, and the transaction must be
+    /// rolled back: with the number Error::Uncertain when the disc cannot tell, and then its text says what the user
+    /// is to do. Either error tells the cause of the call that failed.
     [[nodiscard]] std::optional<Error> commit();
     void rollback() noexcept;
     bool inTransaction() const { return m_depth > 0; }
@@ -112,9 +113,9 @@ private:
     std::optional<qint64> storedCommitNumber() noexcept;
     /// The same, read straight from the file.
     std::optional<qint64> headerCommitNumber() const noexcept;
-    /// Has SQLite read the file again after a failure, which plays back first a journal that still tells of a
-    /// transaction, when it can.
-    void readAgain() noexcept;
+    /// Has SQLite read the file again after a failure, for what that does first: it plays back a journal that still
+    /// tells of a transaction, when it can.
+    void playBackJournal() noexcept;
     /// The base (SQLITE_FCNTL_FILE_POINTER) or its journal (SQLITE_FCNTL_JOURNAL_POINTER) as SQLite holds it open, to
     /// be read through its own descriptor, since closing another would drop its lock. Nothing when it is not open.
     sqlite3_file* openFile(int pointer) const noexcept;

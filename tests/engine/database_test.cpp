@@ -216,6 +216,14 @@ quint32 headerNumber(const QString& path)
     return qFromBigEndian<quint32>(readFile(path).mid(60, 4).constData());
 }
 
+/// Whether the journal beside a base can be read now, and still tells of a transaction.
+bool journalPending(const QString& path)
+{
+    QFile journal(path + "-journal");
+    char first = 0;
+    return journal.open(QIODevice::ReadOnly) && journal.getChar(&first) && first != 0;
+}
+
 TEST_F(DatabaseTest, ASaveIsToldAsTheDiscHoldsItOnceBack)
 {
     using fileChanges::Fault;
@@ -268,13 +276,12 @@ TEST_F(DatabaseTest, ASaveIsToldAsTheDiscHoldsItOnceBack)
                     alone ? database->write(insert) : database->transaction(insert);
                 });
                 const qint64 changes = fileChanges::count();
-                // What the disc lets the program read now, that tells what it will hold: whether nothing of the save
-                // reached the base, and whether a journal that still tells of it will undo it.
-                const bool readable =
-                    c.fault == Fault::Once || c.fault == Fault::ReadOnly || c.fault == Fault::JournalUnreadable;
-                const bool untouched = readable && headerNumber(file) == former;
-                const bool pending = (c.fault == Fault::Once || c.fault == Fault::ReadOnly)
-                    && readFile(file + "-journal").left(1).count('\0') == 0 && QFileInfo::exists(file + "-journal");
+                // What the disc lets the program read now, that proves what it will hold: a header that nothing of
+                // the save reached, or a journal that still tells of it, which will undo it. Or, on a disc that works,
+                // the cleared journal, once its header is written again and synced.
+                const bool readable = c.fault != Fault::Dies && c.fault != Fault::Vanishes;
+                const bool provable =
+                    c.fault == Fault::Once || (readable && headerNumber(file) == former) || journalPending(file);
                 // The base is closed on the failing disc, which comes back holding only what was synced.
                 database.reset();
                 fileChanges::stop();
@@ -289,8 +296,7 @@ TEST_F(DatabaseTest, ASaveIsToldAsTheDiscHoldsItOnceBack)
                     ++uncertain;
                     EXPECT_TRUE(failure->text().contains("on ne sait pas si ces modifications y sont enregistrées"))
                         << failure->text().toStdString();
-                    EXPECT_FALSE(untouched || pending || c.fault == Fault::Once) << "the disc could tell:\n"
-                                                                                 << failure->text().toStdString();
+                    EXPECT_FALSE(provable) << "the disc could tell:\n" << failure->text().toStdString();
                 } else {
                     EXPECT_EQ(count(), told ? 2 : 1) << (failure ? failure->text() : heard.join('\n')).toStdString();
                     EXPECT_FALSE(failure && failure->number() == Error::NotABase) << failure->text().toStdString();
