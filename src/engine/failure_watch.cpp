@@ -39,82 +39,37 @@ int noted(sqlite3_file* file, int result)
     return result;
 }
 
-int close(sqlite3_file* file)
+/// Calls the system's own method of the file.
+template <auto Method, class... Arguments>
+int forward(sqlite3_file* file, Arguments... arguments)
 {
-    return own(file)->pMethods->xClose(own(file));
+    return (own(file)->pMethods->*Method)(own(file), arguments...);
 }
 
-int read(sqlite3_file* file, void* bytes, int size, sqlite3_int64 offset)
+/// The same, for a method that reads, writes or syncs, whose failure the watch hears of.
+template <auto Method, class... Arguments>
+int watched(sqlite3_file* file, Arguments... arguments)
 {
-    return noted(own(file), own(file)->pMethods->xRead(own(file), bytes, size, offset));
-}
-
-int write(sqlite3_file* file, const void* bytes, int size, sqlite3_int64 offset)
-{
-    return noted(own(file), own(file)->pMethods->xWrite(own(file), bytes, size, offset));
-}
-
-int truncate(sqlite3_file* file, sqlite3_int64 size)
-{
-    return noted(own(file), own(file)->pMethods->xTruncate(own(file), size));
-}
-
-int sync(sqlite3_file* file, int flags)
-{
-    return noted(own(file), own(file)->pMethods->xSync(own(file), flags));
-}
-
-int fileSize(sqlite3_file* file, sqlite3_int64* size)
-{
-    return noted(own(file), own(file)->pMethods->xFileSize(own(file), size));
-}
-
-int lock(sqlite3_file* file, int level)
-{
-    return own(file)->pMethods->xLock(own(file), level);
-}
-
-int unlock(sqlite3_file* file, int level)
-{
-    return own(file)->pMethods->xUnlock(own(file), level);
-}
-
-int checkReservedLock(sqlite3_file* file, int* reserved)
-{
-    return own(file)->pMethods->xCheckReservedLock(own(file), reserved);
-}
-
-int fileControl(sqlite3_file* file, int operation, void* argument)
-{
-    return own(file)->pMethods->xFileControl(own(file), operation, argument);
-}
-
-int sectorSize(sqlite3_file* file)
-{
-    return own(file)->pMethods->xSectorSize(own(file));
-}
-
-int deviceCharacteristics(sqlite3_file* file)
-{
-    return own(file)->pMethods->xDeviceCharacteristics(own(file));
+    return noted(own(file), forward<Method>(file, arguments...));
 }
 
 // The bases are held under an exclusive lock with a rollback journal, and mapped into no memory: SQLite asks for
 // none of the methods of shared memory or mapping.
-const sqlite3_io_methods methods = {
+using Methods = sqlite3_io_methods;
+const Methods methods = {
     .iVersion = 1,
-    .xClose = close,
-    .xRead = read,
-    .xWrite = write,
-    .xTruncate = truncate,
-    .xSync = sync,
-    .xFileSize = fileSize,
-    .xLock = lock,
-    .xUnlock = unlock,
-    .xCheckReservedLock = checkReservedLock,
-    .xFileControl = fileControl,
-    .xSectorSize = sectorSize,
-    .xDeviceCharacteristics = deviceCharacteristics,
+    .xClose = forward<&Methods::xClose>,
+    .xRead = watched<&Methods::xRead, void*, int, sqlite3_int64>,
+    .xWrite = watched<&Methods::xWrite, const void*, int, sqlite3_int64>,
+    .xTruncate = watched<&Methods::xTruncate, sqlite3_int64>,
+    .xSync = watched<&Methods::xSync, int>,
+    .xFileSize = watched<&Methods::xFileSize, sqlite3_int64*>,
+    .xLock = forward<&Methods::xLock, int>,
+    .xUnlock = forward<&Methods::xUnlock, int>,
+    .xCheckReservedLock = forward<&Methods::xCheckReservedLock, int*>,
+    .xFileControl = forward<&Methods::xFileControl, int, void*>,
+    .xSectorSize = forward<&Methods::xSectorSize>,
+    .xDeviceCharacteristics = forward<&Methods::xDeviceCharacteristics>,
 };
 
 int open(sqlite3_vfs* watched, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags)

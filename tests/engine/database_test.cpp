@@ -231,11 +231,13 @@ TEST_F(DatabaseTest, ASaveIsToldAsTheDiscHoldsItOnceBack)
         Fault fault;
         int code;
         const char* cause; ///< what each failure says, when the disc tells it the same way at every change
-        /// The number that the header holds before each run: then the save's own number wraps to 0.
+        /// The number that the header holds before each run, as another program may leave it, or one that the next
+        /// but one makes wrap.
         std::optional<quint32> number = std::nullopt;
     };
     const Case cases[] = {
         {Fault::Once, EIO, nullptr},
+        {Fault::Once, EIO, nullptr, 0},
         {Fault::Once, EIO, nullptr, 0x7FFFFFFE},
         {Fault::Dies, EIO, nullptr},
         {Fault::Vanishes, EIO, nullptr},
@@ -254,7 +256,8 @@ TEST_F(DatabaseTest, ASaveIsToldAsTheDiscHoldsItOnceBack)
             int heardTotal = 0;
             for (qint64 failAt = 1;; ++failAt) {
                 SCOPED_TRACE(compose("change %1 fails with %2, %3%4%5", failAt, strerror(c.code), faults[int(c.fault)],
-                                     alone ? ", out of a transaction" : "", c.number ? ", as the number wraps" : "")
+                                     alone ? ", out of a transaction" : "",
+                                     c.number ? compose(", from number %1", *c.number) : QString())
                                  .toStdString());
                 if (c.number) {
                     database.reset();
