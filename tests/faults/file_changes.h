@@ -31,8 +31,8 @@ enum class Fault {
 /// (errno) instead of being made, as a failing disc would, then fails what `fault` says, until stop().
 void startFailing(qint64 failAt, int code, Fault fault = Fault::Once);
 
-/// From now on, until dropUnsynced(), keeps track of what each write into a file, or truncation of one, leaves on the
-/// disc. A change is there once a sync of its file succeeds after it. A sync that fails loses for good the changes
+/// From now on, until dropUnsynced(), keeps track of what each write into an open file, or truncation of one, leaves on
+/// the disc. A change is there once a sync of its file succeeds after it. A sync that fails loses for good the changes
 /// that it should have kept, as Linux marks their pages clean without writing them, though reads still show them.
 void trackSyncs();
 
