@@ -13,9 +13,13 @@
 namespace engine {
 namespace {
 
+/// As SQLite names it, after the file that a link leads to. A path that no longer resolves, on a disc that is gone,
+/// keeps its own folder.
 QString journalOf(const QString& path)
 {
-    return QFileInfo(path).canonicalFilePath() + "-journal";
+    const QFileInfo file(path);
+    const QString resolved = file.canonicalFilePath();
+    return (resolved.isEmpty() ? file.absoluteFilePath() : resolved) + "-journal";
 }
 
 /// A journal whose header has been cleared belongs to a finished transaction. A crash can leave one behind.

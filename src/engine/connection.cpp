@@ -1,6 +1,7 @@
 #include "engine/connection.h"
 
 #include "engine/base_file.h"
+#include "engine/failure_watch.h"
 #include "platform/files.h"
 #include "platform/guard.h"
 #include "platform/text.h"
@@ -99,7 +100,7 @@ Connection::Connection(const QString& path)
 {
     try {
         constexpr int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_EXRESCODE;
-        if (sqlite3_open_v2(QFile::encodeName(path), &m_handle, flags, nullptr) != SQLITE_OK)
+        if (sqlite3_open_v2(QFile::encodeName(path), &m_handle, flags, watchedFileSystem()) != SQLITE_OK)
             throw lastError();
         configure();
     } catch (...) {
@@ -130,7 +131,7 @@ void Connection::configure()
     const auto stored = storedCommitNumber();
     if (!stored)
         throw lastError();
-    m_commitNumber = m_lastNumber = *stored;
+    m_commitNumber = m_lastGiven = *stored;
 }
 
 void Connection::close() noexcept
@@ -182,112 +183,12 @@ void Connection::begin()
     ++m_depth;
 }
 
-std::optional<Error> Connection::commit()
-{
-    if (m_depth > 1) {
-        execute("RELEASE nested");
-        --m_depth;
-        return std::nullopt;
-    }
-    // SQLite looks for this only when it opens a journal, which it keeps open in exclusive mode: what it wrote after
-    // that into a file that has lost its name would vanish at the close.
-    int moved = 0;
-    if (sqlite3_file_control(m_handle, "main", SQLITE_FCNTL_HAS_MOVED, &moved) == SQLITE_OK && moved)
-        throw movedError();
-    // The header's user version, which nothing else uses, numbers the transactions that write. A number is never
-    // given twice, since one whose commit may have gone through may be in the file.
-    const bool writes = sqlite3_txn_state(m_handle, "main") == SQLITE_TXN_WRITE;
-    const qint64 number = (m_lastNumber + 1) & MaxCommitNumber;
-    // A statement of its own each time, which is not kept.
-    if (writes
-        && sqlite3_exec(m_handle, ("PRAGMA user_version = " + std::to_string(number)).c_str(), nullptr, nullptr,
-                        nullptr)
-            != SQLITE_OK)
-        throw lastError();
-    if (writes)
-        m_lastNumber = number;
-    try {
-        execute("COMMIT");
-    } catch (const Error& failure) {
-        if (!writes)
-            throw;
-        // What the file holds decides, as SQLite reads it again: a journal that still tells of the transaction is
-        // played back first.
-        if (!sqlite3_get_autocommit(m_handle))
-            sqlite3_exec(m_handle, "ROLLBACK", nullptr, nullptr, nullptr);
-        const std::optional<bool> held = holds(number);
-        if (!held) {
-            throw Error(Error::Uncertain,
-                        compose("%1\nLa base %2 n'a pas pu être relue : on ne sait pas si ces modifications y sont "
-                                "enregistrées. Vérifiez le disque, puis rouvrez la base pour voir ce qu'elle contient.",
-                                failure.text(), m_path));
-        }
-        if (!*held)
-            throw;
-        --m_depth;
-        m_commitNumber = number;
-        return failure;
-    }
-    --m_depth;
-    if (writes)
-        m_commitNumber = number;
-    return std::nullopt;
-}
-
-bool Connection::isEarlier(qint64 stored) const
-{
-    const qint64 behind = (m_lastNumber - stored) & MaxCommitNumber;
-    return behind > 0 && behind <= ((m_lastNumber - m_commitNumber) & MaxCommitNumber);
-}
-
-std::optional<bool> Connection::holds(qint64 number) noexcept
-{
-    // As SQLite reads the file again, it plays back first a journal that still tells of the transaction, when it can.
-    (void)storedCommitNumber();
-    // One that it could not play back will undo the transaction once it can. Else the file as it stands is whole, and
-    // its header tells, as read from the file: SQLite may answer from the pages that it keeps after a failure, and a
-    // cleared journal proves nothing more, since SQLite clears the header of a new one until its first sync.
-    const std::optional<bool> pending = journalTellsOfATransaction(m_path);
-    if (pending == true)
-        return false;
-    const std::optional<qint64> stored = pending ? headerCommitNumber() : std::nullopt;
-    if (!stored)
-        return std::nullopt;
-    if (*stored == number)
-        return true;
-    if (!isEarlier(*stored))
-        return std::nullopt;
-    m_commitNumber = *stored;
-    return false;
-}
-
 sqlite3_file* Connection::openFile(int pointer) const noexcept
 {
     sqlite3_file* file = nullptr;
     if (sqlite3_file_control(m_handle, "main", pointer, &file) != SQLITE_OK || !file || !file->pMethods)
         return nullptr;
     return file;
-}
-
-std::optional<qint64> Connection::headerCommitNumber() const noexcept
-{
-    unsigned char header[4] = {};
-    constexpr int UserVersionOffset = 60;
-    sqlite3_file* file = openFile(SQLITE_FCNTL_FILE_POINTER);
-    if (!file || file->pMethods->xRead(file, header, sizeof(header), UserVersionOffset) != SQLITE_OK)
-        return std::nullopt;
-    return qFromBigEndian<quint32>(header);
-}
-
-std::optional<qint64> Connection::storedCommitNumber() noexcept
-{
-    sqlite3_stmt* statement = nullptr;
-    std::optional<qint64> number;
-    if (sqlite3_prepare_v2(m_handle, "PRAGMA user_version", -1, &statement, nullptr) == SQLITE_OK
-        && sqlite3_step(statement) == SQLITE_ROW)
-        number = sqlite3_column_int64(statement, 0);
-    sqlite3_finalize(statement);
-    return number;
 }
 
 void Connection::rollback() noexcept

@@ -87,9 +87,10 @@ public:
     // Transactions nest; only the outermost one reaches the disc.
     void begin();
     /// When the COMMIT of the outermost transaction fails, the file is read again, since SQLite's commit point comes
-    /// before its last sync: when the transaction is in the file all the same, the disc's error is returned, and the
-    /// transaction is over. Else the error is thrown, and the transaction must be rolled back: with the number
-    /// Error::Uncertain when the file cannot be read to tell, and then its text says what the user is to do.
+    /// before its last sync: when the transaction is in the file all the same, with its commit point on the disc, the
+    /// disc's error is returned, and the transaction is over. Else the error is thrown, and the transaction must be
+    /// rolled back: with the number Error::Uncertain when the disc cannot tell, and then its text says what the user
+    /// is to do. Either error tells the cause of the call that failed.
     [[nodiscard]] std::optional<Error> commit();
     void rollback() noexcept;
     bool inTransaction() const { return m_depth > 0; }
@@ -107,16 +108,23 @@ public:
 private:
     void configure();
     Error movedError() const;
-    /// The number of the last transaction that reached the file, which each one that writes leaves in its header.
+    /// The number of the last transaction that reached the file, which each one that writes leaves in its header, as
+    /// SQLite answers it.
     std::optional<qint64> storedCommitNumber() noexcept;
     /// The same, read straight from the file.
     std::optional<qint64> headerCommitNumber() const noexcept;
+    /// Has SQLite read the file again after a failure, for what that does first: it plays back a journal that still
+    /// tells of a transaction, when it can.
+    void playBackJournal() noexcept;
     /// The base (SQLITE_FCNTL_FILE_POINTER) or its journal (SQLITE_FCNTL_JOURNAL_POINTER) as SQLite holds it open, to
     /// be read through its own descriptor, since closing another would drop its lock. Nothing when it is not open.
     sqlite3_file* openFile(int pointer) const noexcept;
-    /// Whether the transaction of that number is in the file, after its COMMIT failed; nothing when the file cannot
-    /// tell.
-    std::optional<bool> holds(qint64 number) noexcept;
+    /// Whether the transaction of that number is in the file, after its COMMIT failed, with `syncFailed` when it failed
+    /// at a sync; nothing when the file cannot tell.
+    std::optional<bool> holds(qint64 number, bool syncFailed) noexcept;
+    /// Writes the cleared header of the journal again and syncs it, through SQLite's own descriptor. Whether both
+    /// succeeded: then the commit point is on the disc.
+    bool syncCommitPoint() const noexcept;
     /// Whether a stored number is that of a transaction before the last one that wrote, whose outcome was known or not.
     bool isEarlier(qint64 stored) const;
     /// The error of a read of the file or of its journal that fails now, through SQLite's own descriptors.
@@ -128,8 +136,9 @@ private:
     std::unordered_map<std::string, std::vector<sqlite3_stmt*>> m_idle;
     int m_depth = 0;
     static constexpr qint64 MaxCommitNumber = 0x7FFFFFFF;
-    qint64 m_commitNumber = 0; ///< the number that the file held when it was last read
-    qint64 m_lastNumber = 0; ///< the number that the last transaction that wrote gave the file, or m_commitNumber
+    qint64 m_commitNumber = 0; ///< the number of the last transaction known to be in the file
+    /// The last number given to a transaction, whether it reached the file or not; m_commitNumber until one is given.
+    qint64 m_lastGiven = 0;
 };
 
 /// Holds the page cache of a connection to a smaller size while it lives, and empties it at the end. For a long run

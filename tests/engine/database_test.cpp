@@ -3,6 +3,8 @@
 #include "platform/guard.h"
 #include "support/SessionTest.h"
 
+#include <QtEndian>
+
 #include <sys/wait.h>
 
 #include <csignal>
@@ -208,45 +210,110 @@ std::optional<Error> save(Database& database, int number, qint64 failAt, fileCha
     return failure;
 }
 
-TEST_F(DatabaseTest, ATransactionThatADiscStopsAnywhereIsToldAsTheBaseHoldsIt)
+/// The number that a base's header holds, which each transaction that writes changes, as the file holds it.
+quint32 headerNumber(const QString& path)
+{
+    return qFromBigEndian<quint32>(readFile(path).mid(60, 4).constData());
+}
+
+/// Whether the journal beside a base can be read now, and still tells of a transaction.
+bool journalPending(const QString& path)
+{
+    QFile journal(path + "-journal");
+    char first = 0;
+    return journal.open(QIODevice::ReadOnly) && journal.getChar(&first) && first != 0;
+}
+
+TEST_F(DatabaseTest, ASaveIsToldAsTheDiscHoldsItOnceBack)
 {
     using fileChanges::Fault;
-    // A write outside a transaction is one of its own.
-    for (const auto& [fault, alone] :
-         {std::pair(Fault::Once, false), std::pair(Fault::Once, true), std::pair(Fault::Dies, false),
-          std::pair(Fault::Vanishes, false), std::pair(Fault::JournalUnreadable, false)}) {
-        int uncertain = 0;
-        int heardTotal = 0;
-        for (qint64 failAt = 1;; ++failAt) {
-            static const char* const faults[] = {"alone", "and the disc dies", "and the disc is taken out",
-                                                 "and the journal cannot be read"};
-            SCOPED_TRACE(
-                compose("change %1 fails, %2%3", failAt, faults[int(fault)], alone ? ", out of a transaction" : "")
-                    .toStdString());
-            database->transaction([&] { database->connection().execute("DELETE FROM Gens WHERE NO = 2"); });
-            qint64 changes = 0;
-            int heard = 0;
-            const auto failure = save(*database, 2, failAt, fault, changes, heard, alone);
-            if (changes < failAt)
-                break;
-            EXPECT_FALSE(failure && heard > 0);
-            heardTotal += heard;
-            // The disc is back: what the base holds once it is opened again is what was told, unless that was not
-            // known, which the user is told in words that hold either way.
-            reopen();
-            if (failure && failure->number() == Error::Uncertain) {
-                ++uncertain;
-                EXPECT_TRUE(failure->text().contains("on ne sait pas si ces modifications y sont enregistrées"))
-                    << failure->text().toStdString();
-            } else {
-                EXPECT_EQ(count(), failure ? 1 : 2) << (failure ? failure->text().toStdString() : "");
-                EXPECT_FALSE(failure && failure->number() == Error::NotABase) << failure->text().toStdString();
+    struct Case {
+        Fault fault;
+        int code;
+        const char* cause; ///< what each failure says, when the disc tells it the same way at every change
+        /// The number that the header holds before each run, as another program may leave it, or one that the next
+        /// but one makes wrap.
+        std::optional<quint32> number = std::nullopt;
+    };
+    const Case cases[] = {
+        {Fault::Once, EIO, nullptr},
+        {Fault::Once, EIO, nullptr, 0},
+        {Fault::Once, EIO, nullptr, 0x7FFFFFFE},
+        {Fault::Dies, EIO, nullptr},
+        {Fault::Vanishes, EIO, nullptr},
+        {Fault::JournalUnreadable, EIO, nullptr},
+        {Fault::ReadOnly, EROFS, "n'est pas accessible"},
+        {Fault::ReadOnly, ENOSPC, "Le disque est plein"},
+        {Fault::ReadOnly, EIO, "Erreur de lecture ou d'écriture"},
+    };
+    static const char* const faults[] = {"once", "and the disc dies", "and the disc is taken out",
+                                         "and the journal cannot be read", "and the disc becomes read-only"};
+    const QString file = path("a.mdb");
+    for (const Case& c : cases) {
+        // A write outside a transaction is one of its own.
+        for (const bool alone : {false, true}) {
+            int uncertain = 0;
+            int heardTotal = 0;
+            for (qint64 failAt = 1;; ++failAt) {
+                SCOPED_TRACE(compose("change %1 fails with %2, %3%4%5", failAt, strerror(c.code), faults[int(c.fault)],
+                                     alone ? ", out of a transaction" : "",
+                                     c.number ? compose(", from number %1", *c.number) : QString())
+                                 .toStdString());
+                if (c.number) {
+                    database.reset();
+                    QFile base(file);
+                    const quint32 number = qToBigEndian(*c.number);
+                    ASSERT_TRUE(base.open(QIODevice::ReadWrite) && base.seek(60)
+                                && base.write(reinterpret_cast<const char*>(&number), 4) == 4);
+                    base.close();
+                    database = Database::open(file, "secret");
+                }
+                database->transaction([&] { database->connection().execute("DELETE FROM Gens WHERE NO = 2"); });
+                const quint32 former = headerNumber(file);
+                QStringList heard;
+                database->setDiscHearer([&](const Error& failure) { heard += failure.text(); });
+                fileChanges::trackSyncs();
+                fileChanges::startFailing(failAt, c.code, c.fault);
+                const auto failure = attempt([&] {
+                    const auto insert = [&] { database->insert("Gens", {{"NO", 2}, {"NOM", "Deux"}}); };
+                    alone ? database->write(insert) : database->transaction(insert);
+                });
+                const qint64 changes = fileChanges::count();
+                // What the disc lets the program read now, that proves what it will hold: a header that nothing of
+                // the save reached, or a journal that still tells of it, which will undo it. Or, on a disc that works,
+                // the cleared journal, once its header is written again and synced.
+                const bool readable = c.fault != Fault::Dies && c.fault != Fault::Vanishes;
+                const bool provable =
+                    c.fault == Fault::Once || (readable && headerNumber(file) == former) || journalPending(file);
+                // The base is closed on the failing disc, which comes back holding only what was synced.
+                database.reset();
+                fileChanges::stop();
+                fileChanges::dropUnsynced();
+                database = Database::open(file, "secret");
+                if (changes < failAt)
+                    break;
+                const bool told = !failure || !heard.isEmpty();
+                EXPECT_FALSE(failure && !heard.isEmpty());
+                heardTotal += !heard.isEmpty();
+                if (failure && failure->number() == Error::Uncertain) {
+                    ++uncertain;
+                    EXPECT_TRUE(failure->text().contains("on ne sait pas si ces modifications y sont enregistrées"))
+                        << failure->text().toStdString();
+                    EXPECT_FALSE(provable) << "the disc could tell:\n" << failure->text().toStdString();
+                } else {
+                    EXPECT_EQ(count(), told ? 2 : 1) << (failure ? failure->text() : heard.join('\n')).toStdString();
+                    EXPECT_FALSE(failure && failure->number() == Error::NotABase) << failure->text().toStdString();
+                }
+                if (c.cause) {
+                    for (const QString& text : heard + (failure ? QStringList{failure->text()} : QStringList{}))
+                        EXPECT_TRUE(text.contains(c.cause)) << text.toStdString();
+                }
             }
+            if (c.fault == Fault::Once)
+                EXPECT_GT(heardTotal, 0) << "no save was told as done despite the disc";
+            else
+                EXPECT_GT(uncertain, 0) << "no commit failed where the base could not be read again";
         }
-        if (fault == Fault::Once)
-            EXPECT_GT(heardTotal, 0) << "no save was told as done despite the disc";
-        else
-            EXPECT_GT(uncertain, 0) << "no commit failed where the base could not be read again";
     }
 }
 
@@ -368,6 +435,41 @@ TEST_F(ReportedTransaction, AnEarlierReportThatCannotGetItsNameBackIsToldOf)
     EXPECT_TRUE(failure->text().startsWith("Le disque est plein : le fichier " + path("base/a.mdb")));
     EXPECT_EQ(readFile(aside.captured(1)), "ancien");
     EXPECT_THAT(reports(), ElementsAre(QFileInfo(aside.captured(1)).fileName()));
+}
+
+TEST_F(ReportedTransaction, AnUnknownOutcomeKeepsTheEarlierReportUnderANameOfItsOwn)
+{
+    // From its failure on the journal cannot be read: a base that holds the transaction cannot tell whether it stays.
+    const QString kept = path("rapports/compte-rendu (ancien).txt");
+    int unknown = 0;
+    for (qint64 failAt = 1;; ++failAt) {
+        SCOPED_TRACE(failAt);
+        QFile::remove(kept);
+        writeFile("rapports/compte-rendu.txt", "ancien");
+        database->transaction([&] { database->connection().execute("DELETE FROM Gens"); });
+        fileChanges::startFailing(failAt, EIO, fileChanges::Fault::JournalUnreadable);
+        const auto failure = attempt([&] {
+            FileWriter report(target);
+            (void)database->transaction(report, [&] {
+                database->insert("Gens", {{"NO", 1}});
+                report.write("nouveau");
+            });
+        });
+        const qint64 changes = fileChanges::count();
+        fileChanges::stop();
+        if (changes < failAt)
+            break;
+        if (!failure || undone(*failure))
+            continue;
+        ++unknown;
+        EXPECT_TRUE(failure->text().endsWith(compose("Le fichier %1, qui dit ce que la base contenait avant ces "
+                                                     "modifications, est gardé sous le nom %2.",
+                                                     target, kept)))
+            << failure->text().toStdString();
+        EXPECT_THAT(reports(), ElementsAre("compte-rendu (ancien).txt"));
+        EXPECT_EQ(readFile(kept), "ancien");
+    }
+    EXPECT_GT(unknown, 0) << "no commit failed where the base could not tell";
 }
 
 TEST_F(ReportedTransaction, TellsWhetherRowsChangedAndRefusesToRunWithinAnotherTransaction)

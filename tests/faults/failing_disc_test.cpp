@@ -73,7 +73,8 @@ protected:
         QString told() const
         {
             static const char* const faults[] = {"", ", and the disc dies", ", and the disc is taken out",
-                                                 ", and the journal cannot be read"};
+                                                 ", and the journal cannot be read",
+                                                 ", and the disc becomes read-only"};
             return compose("%1%2%3", strerror(code), faults[int(fault)],
                            saveFailsAt > 0 ? compose(", after a save whose change %1 killed the disc", saveFailsAt)
                                            : QString());
@@ -140,10 +141,11 @@ protected:
     }
 
     /// Fails each change of `command` in turn: with an I/O error, with a full disc, with a disc that dies or is taken
-    /// out, or whose journal cannot be read from then on, and after a save whose outcome is not known. It has `agree`
-    /// judge what each run left, beside what the whole run left and whether the base holds all of the command's work,
-    /// since it holds that or none of it. When the command could not read the base again to know what it holds, it
-    /// must claim neither, and leave no file under the name of `record`, the report that tells of it.
+    /// out, or whose journal cannot be read from then on, or that becomes read-only, and after a save whose outcome is
+    /// not known. It has `agree` judge what each run left, beside what the whole run left and whether the base holds
+    /// all of the command's work, since it holds that or none of it. When the command could not read the base again to
+    /// know what it holds, it must claim neither, and leave no file under the name of `record`, the report that tells
+    /// of it.
     void failEverywhere(const std::function<void()>& command,
                         const std::function<void(const Left& now, const Left& whole, bool done)>& agree,
                         const QString& record = {})
@@ -154,8 +156,12 @@ protected:
         ASSERT_GT(changes, 0) << whole.told.toStdString();
         ASSERT_NE(whole.rows, start);
         agree(whole, whole, true);
-        std::vector<Failing> failings{
-            {EIO}, {ENOSPC}, {EIO, Fault::Dies}, {EIO, Fault::Vanishes}, {EIO, Fault::JournalUnreadable}};
+        std::vector<Failing> failings{{EIO},
+                                      {ENOSPC},
+                                      {EIO, Fault::Dies},
+                                      {EIO, Fault::Vanishes},
+                                      {EIO, Fault::JournalUnreadable},
+                                      {EIO, Fault::ReadOnly}};
         for (const qint64 save : unknownSaves())
             failings.push_back({EIO, Fault::Once, save});
         for (const Failing& failing : failings) {

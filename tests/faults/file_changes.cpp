@@ -12,6 +12,10 @@
 #include <csignal>
 #include <cstdarg>
 #include <cstdio>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -23,6 +27,7 @@ std::atomic<int> failure = 0;
 std::atomic<fileChanges::Fault> fault = fileChanges::Fault::Once;
 std::atomic<bool> gone = false; ///< every call on a file fails, the disc being dead or taken out
 std::atomic<bool> journalBlind = false; ///< every read of a journal fails
+std::atomic<bool> readOnly = false; ///< every change fails, and so does every opening for writing
 QByteArray refusedPath;
 QByteArray unwritableFolder;
 QByteArray fullFolder;
@@ -91,6 +96,119 @@ Function* next(const char* name)
     static auto* const real = next<decltype(::name)>(#name);                                                           \
     return real(__VA_ARGS__)
 
+/// Forwards a change that `tracking` follows, and gives `ended` its result, with the arguments that it needs.
+#define TRACKED(name, ended, arguments, ...)                                                                           \
+    static auto* const real = next<decltype(::name)>(#name);                                                           \
+    return tracking.ended(real(__VA_ARGS__), UNPACK arguments)
+#define UNPACK(...) __VA_ARGS__
+
+/// What the disc holds of a file that trackSyncs() follows: its content when first changed, and each change since.
+struct Tracked {
+    struct Change {
+        qint64 offset = 0;
+        QByteArray bytes;
+        bool truncation = false; ///< to `offset` bytes
+        bool pending = true; ///< neither synced nor lost yet
+        bool synced = false;
+    };
+    int descriptor = -1; ///< a description of the test's own, through which the file is put back
+    QByteArray before;
+    std::vector<Change> changes;
+};
+
+std::atomic<bool> tracking = false;
+std::mutex trackedLock;
+std::map<std::pair<dev_t, ino_t>, Tracked> tracked;
+
+/// The file open at `descriptor` as trackSyncs() follows it; nothing when it follows no file, or this is none.
+Tracked* trackedFile(int descriptor)
+{
+    struct stat status = {};
+    if (!tracking.load(std::memory_order_relaxed) || ::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode))
+        return nullptr;
+    const auto [found, added] = tracked.try_emplace({status.st_dev, status.st_ino});
+    Tracked& file = found->second;
+    if (added) {
+        // The C library's own calls, which neither count nor fail.
+        static auto* const open = next<decltype(::open)>("open");
+        static auto* const pread = next<decltype(::pread)>("pread");
+        file.descriptor =
+            open(QByteArray("/proc/self/fd/" + QByteArray::number(descriptor)).constData(), O_RDWR | O_CLOEXEC);
+        file.before.resize(status.st_size);
+        if (file.descriptor < 0 || pread(file.descriptor, file.before.data(), file.before.size(), 0) != status.st_size)
+            ::abort();
+    }
+    return &file;
+}
+
+/// Tracks a change of the file open at `descriptor` while it is made: a write at `offset`, or where the file stands.
+class Tracking {
+public:
+    Tracking(int descriptor, std::optional<off_t> offset)
+    {
+        // Nothing is locked while nothing is tracked: a child forked meanwhile would never get the lock.
+        if (!tracking.load(std::memory_order_relaxed))
+            return;
+        m_hold = std::unique_lock(trackedLock);
+        m_file = trackedFile(descriptor);
+        struct stat status = {};
+        if (!m_file)
+            return;
+        if (offset)
+            m_offset = *offset;
+        else if ((::fcntl(descriptor, F_GETFL) & O_APPEND) != 0 && ::fstat(descriptor, &status) == 0)
+            m_offset = status.st_size;
+        else
+            m_offset = ::lseek(descriptor, 0, SEEK_CUR);
+    }
+
+    /// The result of a write of `vectors`, which is tracked when it wrote anything.
+    ssize_t wrote(ssize_t result, const struct iovec* vectors, int count)
+    {
+        if (!m_file || result <= 0)
+            return result;
+        Tracked::Change change{.offset = m_offset};
+        for (int vector = 0; vector < count && change.bytes.size() < result; ++vector)
+            change.bytes.append(static_cast<const char*>(vectors[vector].iov_base),
+                                qMin(qint64(vectors[vector].iov_len), qint64(result) - change.bytes.size()));
+        m_file->changes.push_back(std::move(change));
+        return result;
+    }
+
+    ssize_t wrote(ssize_t result, const void* bytes)
+    {
+        const struct iovec one = {const_cast<void*>(bytes), size_t(qMax(result, ssize_t(0)))};
+        return wrote(result, &one, 1);
+    }
+
+    /// The result of a truncation to `length`.
+    int truncated(int result, off_t length)
+    {
+        if (m_file && result == 0)
+            m_file->changes.push_back({.offset = length, .truncation = true});
+        return result;
+    }
+
+private:
+    std::unique_lock<std::mutex> m_hold;
+    Tracked* m_file = nullptr;
+    qint64 m_offset = 0;
+};
+
+/// Puts on the disc, or loses, the changes of the file open at `descriptor` that no sync has yet ended.
+void endSync(int descriptor, bool succeeded)
+{
+    if (!tracking.load(std::memory_order_relaxed))
+        return;
+    const std::lock_guard hold(trackedLock);
+    if (Tracked* file = trackedFile(descriptor)) {
+        for (Tracked::Change& change : file->changes) {
+            change.synced = change.synced || (change.pending && succeeded);
+            change.pending = false;
+        }
+    }
+}
+
 /// Fails a call on a file of a disc that is gone: with ENOENT when it is given a path on a disc that is taken out.
 bool fails(bool onPath)
 {
@@ -106,12 +224,13 @@ bool change(bool onPath = true)
     const qint64 number = changes.fetch_add(1) + 1;
     if (number == limit.load())
         ::kill(::getpid(), SIGKILL);
-    if (gone)
+    if (gone || readOnly)
         return fails(onPath);
     if (number != failing.load())
         return false;
     gone = fault == fileChanges::Fault::Dies || fault == fileChanges::Fault::Vanishes;
     journalBlind = fault == fileChanges::Fault::JournalUnreadable;
+    readOnly = fault == fileChanges::Fault::ReadOnly;
     return fails(onPath);
 }
 
@@ -119,6 +238,12 @@ bool change(bool onPath = true)
 bool lookUpFails()
 {
     return gone.load(std::memory_order_relaxed) && fails(true);
+}
+
+/// Whether an opening with `flags` must fail, on a disc that has become read-only.
+bool writeOpenFails(int flags)
+{
+    return readOnly.load(std::memory_order_relaxed) && (flags & O_ACCMODE) != O_RDONLY && fails(true);
 }
 
 /// Whether a read from the file open at `descriptor` must fail, the disc being gone or its journals unreadable.
@@ -179,11 +304,44 @@ void stop()
     fault = Fault::Once;
     gone = false;
     journalBlind = false;
+    readOnly = false;
 }
 
 qint64 count()
 {
     return changes;
+}
+
+void trackSyncs()
+{
+    tracking = true;
+}
+
+void dropUnsynced()
+{
+    const std::lock_guard hold(trackedLock);
+    static auto* const pwrite = next<decltype(::pwrite)>("pwrite");
+    static auto* const ftruncate = next<decltype(::ftruncate)>("ftruncate");
+    for (auto& [key, file] : tracked) {
+        QByteArray content = file.before;
+        for (const Tracked::Change& change : file.changes) {
+            if (!change.synced)
+                continue;
+            if (change.truncation) {
+                content.resize(change.offset, '\0');
+            } else {
+                if (content.size() < change.offset + change.bytes.size())
+                    content.resize(change.offset + change.bytes.size(), '\0');
+                content.replace(change.offset, change.bytes.size(), change.bytes);
+            }
+        }
+        if (pwrite(file.descriptor, content.constData(), content.size(), 0) != content.size()
+            || ftruncate(file.descriptor, content.size()) != 0)
+            ::abort();
+        ::close(file.descriptor);
+    }
+    tracked.clear();
+    tracking = false;
 }
 
 void refuseNamesIn(const QByteArray& path)
@@ -249,7 +407,8 @@ ssize_t write(int descriptor, const void* bytes, size_t size)
         return -1;
     if (refusesWrite(descriptor, size))
         return -1;
-    FORWARD(write, descriptor, bytes, size);
+    Tracking tracking(descriptor, std::nullopt);
+    TRACKED(write, wrote, (bytes), descriptor, bytes, size);
 }
 
 ssize_t pwrite(int descriptor, const void* bytes, size_t size, off_t offset)
@@ -258,7 +417,8 @@ ssize_t pwrite(int descriptor, const void* bytes, size_t size, off_t offset)
         return -1;
     if (refusesWrite(descriptor, size))
         return -1;
-    FORWARD(pwrite, descriptor, bytes, size, offset);
+    Tracking tracking(descriptor, offset);
+    TRACKED(pwrite, wrote, (bytes), descriptor, bytes, size, offset);
 }
 
 ssize_t pwrite64(int descriptor, const void* bytes, size_t size, off64_t offset)
@@ -267,7 +427,8 @@ ssize_t pwrite64(int descriptor, const void* bytes, size_t size, off64_t offset)
         return -1;
     if (refusesWrite(descriptor, size))
         return -1;
-    FORWARD(pwrite64, descriptor, bytes, size, offset);
+    Tracking tracking(descriptor, offset);
+    TRACKED(pwrite64, wrote, (bytes), descriptor, bytes, size, offset);
 }
 
 ssize_t writev(int descriptor, const struct iovec* vectors, int count)
@@ -276,7 +437,8 @@ ssize_t writev(int descriptor, const struct iovec* vectors, int count)
         return -1;
     if (refusesWrite(descriptor, sizeOf(vectors, count)))
         return -1;
-    FORWARD(writev, descriptor, vectors, count);
+    Tracking tracking(descriptor, std::nullopt);
+    TRACKED(writev, wrote, (vectors, count), descriptor, vectors, count);
 }
 
 ssize_t pwritev(int descriptor, const struct iovec* vectors, int count, off_t offset)
@@ -285,21 +447,24 @@ ssize_t pwritev(int descriptor, const struct iovec* vectors, int count, off_t of
         return -1;
     if (refusesWrite(descriptor, sizeOf(vectors, count)))
         return -1;
-    FORWARD(pwritev, descriptor, vectors, count, offset);
+    Tracking tracking(descriptor, offset);
+    TRACKED(pwritev, wrote, (vectors, count), descriptor, vectors, count, offset);
 }
 
 int ftruncate(int descriptor, off_t length)
 {
     if (changeOf(descriptor))
         return -1;
-    FORWARD(ftruncate, descriptor, length);
+    Tracking tracking(descriptor, 0);
+    TRACKED(ftruncate, truncated, (length), descriptor, length);
 }
 
 int ftruncate64(int descriptor, off64_t length)
 {
     if (changeOf(descriptor))
         return -1;
-    FORWARD(ftruncate64, descriptor, length);
+    Tracking tracking(descriptor, 0);
+    TRACKED(ftruncate64, truncated, (length), descriptor, length);
 }
 
 int truncate(const char* path, off_t length)
@@ -311,16 +476,26 @@ int truncate(const char* path, off_t length)
 
 int fsync(int descriptor)
 {
-    if (change(false))
+    if (change(false)) {
+        endSync(descriptor, false);
         return -1;
-    FORWARD(fsync, descriptor);
+    }
+    static auto* const real = next<decltype(::fsync)>("fsync");
+    const int result = real(descriptor);
+    endSync(descriptor, result == 0);
+    return result;
 }
 
 int fdatasync(int descriptor)
 {
-    if (change(false))
+    if (change(false)) {
+        endSync(descriptor, false);
         return -1;
-    FORWARD(fdatasync, descriptor);
+    }
+    static auto* const real = next<decltype(::fdatasync)>("fdatasync");
+    const int result = real(descriptor);
+    endSync(descriptor, result == 0);
+    return result;
 }
 
 int rename(const char* from, const char* to)
@@ -388,7 +563,7 @@ int unlinkat(int folder, const char* path, int flags)
     va_start(arguments, flags);                                                                                        \
     const mode_t mode = modeOf(flags, arguments);                                                                      \
     va_end(arguments);                                                                                                 \
-    if (creates(flags) ? change() : lookUpFails())                                                                     \
+    if (creates(flags) ? change() : lookUpFails() || writeOpenFails(flags))                                            \
         return -1;                                                                                                     \
     FORWARD(name, __VA_ARGS__, flags, mode)
 

@@ -22,11 +22,23 @@ enum class Fault {
     Dies, ///< every later change fails too, and so does every opening, look-up and read of a file
     Vanishes, ///< as Dies, as a disc that is taken out: with ENOENT wherever a path is given
     JournalUnreadable, ///< every later read of a journal fails too
+    /// every later change fails too, with the same error, and so does every opening for writing, while reads and
+    /// read-only openings work: a disc that the system remounts read-only after its first error
+    ReadOnly,
 };
 
 /// Starts counting from 0, as start() does, and makes the change of number `failAt` fail with the error `code`
 /// (errno) instead of being made, as a failing disc would, then fails what `fault` says, until stop().
 void startFailing(qint64 failAt, int code, Fault fault = Fault::Once);
+
+/// From now on, until dropUnsynced(), keeps track of what each write into an open file, or truncation of one, leaves on
+/// the disc. A change is there once a sync of its file succeeds after it. A sync that fails loses for good the changes
+/// that it should have kept, as Linux marks their pages clean without writing them, though reads still show them.
+void trackSyncs();
+
+/// As a disc that comes back holding only what was synced: puts every file changed since trackSyncs() back as it was
+/// then, with only the changes that reached the disc, and stops tracking. For files that are closed: the base is.
+void dropUnsynced();
 
 /// Stops counting, killing and failing.
 void stop();
