@@ -4,6 +4,7 @@
 
 #include "exchange/import.h"
 #include "platform/ansi.h"
+#include "platform/files.h"
 #include "schema/creation.h"
 #include "schema/session.h"
 
@@ -39,34 +40,32 @@ public:
     Target()
     {
         const QDate today(2016, 8, 13);
-        const QString path = m_folder.filePath("Base.mdb");
         m_session.clock.stopAt(today);
-        mCreation::Base_Construction(path, m_session.Mot_De_Passe(), today, true);
-        m_session.attach(std::make_unique<Base>(engine::Database::open(path, m_session.Mot_De_Passe())));
+        mCreation::Base_Construction(m_base, m_session.Mot_De_Passe(), today, true);
+        open();
         m_session.base().Table_Communes.insert(
             {.NO_COMMUNE = 2, .NO_ARCHIVES = 1, .COMMUNE = "Pérouges", .CODE_INSEE = "01290"});
+        m_session.detach();
+        m_pristine = readFile(m_base);
     }
 
-    /// Each input meets the same base.
+    /// Each input meets the same base, written back and opened afresh: the import's transaction, which has a report,
+    /// must be the outermost one, so no transaction around it can undo its work.
     void run(QByteArrayView content)
     {
-        struct Undo {};
-        try {
-            m_session.base().transaction([&] {
-                import(content);
-                throw Undo();
-            });
-        } catch (const Undo&) {
-        }
+        writeFile(m_base, m_pristine, Durability::Cached);
+        open();
+        import(content);
+        m_session.detach();
     }
 
 private:
+    void open() { m_session.attach(std::make_unique<Base>(engine::Database::open(m_base, m_session.Mot_De_Passe()))); }
+
     void import(QByteArrayView content)
     {
         const QString path = m_folder.filePath("Import.csv");
-        FileWriter file(path);
-        file.write(content);
-        file.commit(Durability::Cached);
+        writeFile(path, content, Durability::Cached);
 
         const Base& base = m_session.base();
         const qint64 authors = base.Table_Auteurs.count();
@@ -87,6 +86,8 @@ private:
     }
 
     QTemporaryDir m_folder;
+    const QString m_base = m_folder.filePath("Base.mdb");
+    QByteArray m_pristine;
     FickleUser m_user;
     Settings m_settings{m_folder.filePath("settings.ini")};
     Session m_session{m_user, m_settings};

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ranges>
 
 namespace reports {
 namespace {
@@ -124,8 +123,8 @@ void Edition::Edition_Entete()
     if (!m_maquette.Titre_Etat.isEmpty()) {
         const QString program = compose("%1 - v%2", product::title(), product::version());
         const QStringList moment{french::formatDate(m_moment.date(), u"d/M/yyyy"), m_moment.time().toString("HH'h'mm")};
-        const double widest = std::ranges::max(
-            moment | std::views::transform([](const QString& text) { return SmallFont.largeur(text); }));
+        const auto width = [](const QString& text) { return SmallFont.largeur(text); };
+        const double widest = width(std::ranges::max(moment, {}, width));
         const double titleBottom =
             titre(LeftMargin + SmallFont.largeur(program) + TitleClearance, margeDroite() - widest - TitleClearance);
 

@@ -30,7 +30,7 @@ fOptions::fOptions(Session& session, QWidget* parent)
     // A button that the form lacks is left out as a control is, and the test of the options fails, naming it.
     for (const auto& [option, field] : m_dossiers) {
         if (const auto* button = findChild<QPushButton*>(controlName("b", option->key))) {
-            onClick(button, [this, field] {
+            onClick(button, [this, field = field] {
                 if (const auto folder = user().chooseFolder("Choix du dossier", field->text()))
                     field->setText(*folder);
             });
