@@ -51,7 +51,8 @@ TEST_F(SettingsFile, ReadWhatQSettingsWroteAndWriteWhatItReads)
     EXPECT_EQ(reread.value("Fonctions/Ajout").toString(), "nouveau");
 }
 
-/// Earlier settings, and a save of a change to them that fails at each change of the disc in turn.
+/// Earlier settings, and a save of a change to them that fails at each change of the disc in turn, after which the
+/// disc holds only what was synced.
 TEST_F(SettingsFile, AreSavedWholeOrNotAtAllAndAFailureNamesTheFile)
 {
     const QString file = path("Corbelune.conf");
@@ -66,11 +67,14 @@ TEST_F(SettingsFile, AreSavedWholeOrNotAtAllAndAFailureNamesTheFile)
         ::writeFile(file, before);
         Settings settings(file);
         settings.setText("Dossiers", "Dossier_Bases", "/home/moi/autres");
+        fileChanges::trackSyncs();
         failing();
         std::optional<Error> disc;
         const auto failure = attempt([&] { disc = settings.save(); });
         fileChanges::stop();
         fileChanges::refuseWritesIn({});
+        // A power cut then: the disc holds only what was synced.
+        fileChanges::dropUnsynced();
         const QByteArray after = readFile(file);
         const QString held = Settings(file).text("Dossiers", "Dossier_Bases");
         if (failure) {
@@ -91,7 +95,8 @@ TEST_F(SettingsFile, AreSavedWholeOrNotAtAllAndAFailureNamesTheFile)
     const qint64 changes = fileChanges::count();
     ASSERT_GT(changes, 0);
     int failures = 0;
-    for (const fileChanges::Fault fault : {fileChanges::Fault::Once, fileChanges::Fault::Dies}) {
+    for (const fileChanges::Fault fault :
+         {fileChanges::Fault::Once, fileChanges::Fault::Dies, fileChanges::Fault::ReadOnly}) {
         for (qint64 failAt = 1; failAt <= changes; ++failAt) {
             SCOPED_TRACE(compose("change %1 of %2 fails, %3", failAt, changes, int(fault)).toStdString());
             failures += saveOnce([&] { fileChanges::startFailing(failAt, EIO, fault); }) != 0;
