@@ -142,13 +142,21 @@ Settings::Settings(const QString& path)
 
 void Settings::read()
 {
-    QSettings store(m_path, QSettings::IniFormat);
+    m_values = m_saved = valuesOf(m_path).value_or(Values());
+}
+
+std::optional<Settings::Values> Settings::valuesOf(const QString& path)
+{
+    QSettings store(path, QSettings::IniFormat);
+    Values values;
     for (const QString& name : store.allKeys()) {
         const qsizetype slash = name.indexOf(u'/');
         const QString section = slash < 0 ? QString() : name.first(slash);
-        m_values[section][name.sliced(slash + 1)] = store.value(name).toString();
+        values[section][name.sliced(slash + 1)] = store.value(name).toString();
     }
-    m_saved = m_values;
+    if (store.status() == QSettings::AccessError)
+        return std::nullopt;
+    return values;
 }
 
 QString Settings::text(const QString& section, const QString& key, const QString& fallback) const
@@ -196,11 +204,21 @@ std::optional<Error> Settings::save()
 {
     if (m_values == m_saved)
         return std::nullopt;
+    // Another copy of the program may have saved since this one read the file: what this one changed goes into what
+    // the file holds now, key by key, and the rest stays as the other left it.
+    Values merged = valuesOf(m_path).value_or(m_saved);
+    for (const auto& [section, keys] : m_values) {
+        const auto saved = m_saved.find(section);
+        for (const auto& [key, value] : keys) {
+            if (saved == m_saved.end() || !saved->second.contains(key) || saved->second.at(key) != value)
+                merged[section][key] = value;
+        }
+    }
     std::optional<Error> failure = attempt([&] {
         const QString folder = QFileInfo(m_path).absolutePath();
         if (!QDir().mkpath(folder))
             throw fileError(folder, errno);
-        writeFile(m_path, iniContent(m_values));
+        writeFile(m_path, iniContent(merged));
     });
     if (failure && !inPlace(*failure)) {
         m_values = m_saved;
@@ -208,7 +226,7 @@ std::optional<Error> Settings::save()
                     compose("Les réglages n'ont pas pu être enregistrés : le fichier %1 garde ceux d'avant.\n%2",
                             QDir::toNativeSeparators(m_path), failure->text()));
     }
-    m_saved = m_values;
+    m_values = m_saved = std::move(merged);
     return failure;
 }
 

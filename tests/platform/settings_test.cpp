@@ -106,4 +106,24 @@ TEST_F(SettingsFile, AreSavedWholeOrNotAtAllAndAFailureNamesTheFile)
     EXPECT_EQ(saveOnce([&] { fileChanges::refuseWritesIn(QFile::encodeName(folder())); }), Error::DiscFull);
 }
 
+TEST_F(SettingsFile, TwoCopiesOfTheProgramKeepWhatTheOtherSaved)
+{
+    const QString file = path("Corbelune.conf");
+    Settings first(file);
+    Settings second(file);
+    first.setText("Dossiers", "Dossier_Bases", "/home/moi/bases");
+    first.setText("Fonctions", "PasAnnee", "5");
+    ASSERT_FALSE(first.save());
+    second.setText("Fonctions", "PasAnnee", "10");
+    second.setText("Données", "Fichier0", "/home/moi/bases/Famille.mdb");
+    ASSERT_FALSE(second.save());
+
+    const Settings reread(file);
+    EXPECT_EQ(reread.text("Dossiers", "Dossier_Bases"), "/home/moi/bases");
+    EXPECT_EQ(reread.text("Données", "Fichier0"), "/home/moi/bases/Famille.mdb");
+    // A key that both changed holds the latest save.
+    EXPECT_EQ(reread.text("Fonctions", "PasAnnee"), "10");
+    EXPECT_EQ(second.text("Dossiers", "Dossier_Bases"), "/home/moi/bases");
+}
+
 } // namespace
