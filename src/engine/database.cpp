@@ -210,11 +210,6 @@ void Database::compactInto(const QString& path)
     m_connection->execute("VACUUM INTO ?", std::array<Value, 1>{QFileInfo(path).absoluteFilePath()});
 }
 
-QString discWarning(const std::optional<Error>& failure)
-{
-    return ::discWarning(failure);
-}
-
 std::string insertSql(const QString& table, const QStringList& columns)
 {
     std::string names, parameters;

@@ -128,10 +128,6 @@ private:
     int m_generation = 0;
 };
 
-/// What a message adds of the disc's error that came once the work of a command was in the base, if any: a line of its
-/// own, or nothing.
-QString discWarning(const std::optional<Error>& failure);
-
 /// Whether the base is known not to hold the work of a command that failed. Else its commit may have gone through
 /// (Error::Uncertain), its error says what the user is to do, and the command claims neither.
 inline bool undone(const Error& failure)

@@ -154,7 +154,7 @@ void Importation_Collection(Session& session)
         user.fail(outcome.Issue_Inconnue->text());
         return;
     }
-    const QString disc = engine::discWarning(outcome.Alerte_Disque);
+    const QString disc = discWarning(outcome.Alerte_Disque);
     if (outcome.Echec_Rapport) {
         user.warn(compose("L'importation est terminée avec %1 collections créées, mais son rapport n'a pas pu être "
                           "écrit :\n%2%3",

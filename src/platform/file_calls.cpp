@@ -30,6 +30,15 @@ void syncDescriptor(int descriptor, const QString& shownAs)
         throw fileError(shownAs, errno);
 }
 
+void syncFolderOfNamed(const QString& target)
+{
+    try {
+        syncPath(QFileInfo(target).absolutePath(), target);
+    } catch (const Error& failure) {
+        throw unsyncedError(failure);
+    }
+}
+
 void writeAll(int descriptor, QByteArrayView bytes, const QString& shownAs)
 {
     while (!bytes.isEmpty()) {

@@ -13,6 +13,9 @@
 /// Puts a file or a folder on the disc, as it stands.
 void syncPath(const QString& path, const QString& shownAs);
 void syncDescriptor(int descriptor, const QString& shownAs);
+/// Puts on the disc the folder of `target`, which bears its name whole already: a failure is the disc's, an
+/// Error::Unsynced, since the file is in place.
+void syncFolderOfNamed(const QString& target);
 
 void writeAll(int descriptor, QByteArrayView bytes, const QString& shownAs);
 

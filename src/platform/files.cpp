@@ -241,14 +241,10 @@ void FileWriter::commit(Durability durability)
         m_named = true;
     }
     // The file bears its name, whole: what fails now is the disc's.
-    try {
-        if (m_unnamed >= 0 && ::close(std::exchange(m_unnamed, -1)) != 0)
-            throw fileError(m_target, errno);
-        if (durability == Durability::Synced)
-            syncPath(QFileInfo(m_target).absolutePath(), m_target);
-    } catch (const Error& failure) {
-        throw unsyncedError(failure);
-    }
+    if (m_unnamed >= 0 && ::close(std::exchange(m_unnamed, -1)) != 0)
+        throw unsyncedError(fileError(m_target, errno));
+    if (durability == Durability::Synced)
+        syncFolderOfNamed(m_target);
 }
 
 void FileWriter::name(const QString& unnamed)

@@ -108,8 +108,7 @@ QByteArray escapedValue(const QString& value)
     return escaped;
 }
 
-} // namespace
-
+/// The content of a settings file that holds `values`, by section and key, as QSettings writes it in its INI format.
 QByteArray iniContent(const std::map<QString, std::map<QString, QString>>& values)
 {
     QByteArray content;
@@ -127,6 +126,8 @@ QByteArray iniContent(const std::map<QString, std::map<QString, QString>>& value
     }
     return content;
 }
+
+} // namespace
 
 Settings::Settings()
     : m_path(QSettings(product::title(), product::title()).fileName())

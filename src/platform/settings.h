@@ -54,6 +54,3 @@ private:
     Values m_values;
     Values m_saved; ///< what the file holds
 };
-
-/// The content of a settings file that holds `values`, by section and key, as QSettings writes it in its INI format.
-QByteArray iniContent(const std::map<QString, std::map<QString, QString>>& values);

@@ -256,13 +256,8 @@ void WorkFile::moveIntoPlace(Durability durability)
         throw fileError(m_target, errno);
     m_path.clear();
     release();
-    if (durability == Durability::Synced) {
-        try {
-            syncPath(QFileInfo(m_target).absolutePath(), m_target);
-        } catch (const Error& failure) {
-            throw unsyncedError(failure);
-        }
-    }
+    if (durability == Durability::Synced)
+        syncFolderOfNamed(m_target);
 }
 
 void WorkFile::moveToFreePath(const QString& path)

@@ -31,7 +31,7 @@ QString Session::Nom_Base() const
 void Session::hearDiscFailures(Base& base)
 {
     base.database().setDiscHearer([this](const Error& failure) {
-        user.warn("Les modifications sont enregistrées dans la base." + engine::discWarning(failure));
+        user.warn("Les modifications sont enregistrées dans la base." + discWarning(failure));
     });
 }
 

@@ -117,7 +117,7 @@ void checkIntoFile(Session& session, const Demande_Controle& request, Suivi_Cont
             throw Error(error.number(), text);
         throw Error(error.number(), text + "\nAucune correction n'a été enregistrée dans la base.");
     }
-    const QString disc = engine::discWarning(committed.discFailure);
+    const QString disc = discWarning(committed.discFailure);
     if (failure) {
         // What the error leaves in the base, and where it is told.
         QString kept;
