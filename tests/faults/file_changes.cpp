@@ -234,6 +234,15 @@ bool change(bool onPath = true)
     return fails(onPath);
 }
 
+/// A sync through the C library's `real`, which counts as a change: after it, the changes that it should keep are on
+/// the disc, or lost when it fails.
+int countedSync(int descriptor, int (*real)(int))
+{
+    const int result = change(false) ? -1 : real(descriptor);
+    endSync(descriptor, result == 0);
+    return result;
+}
+
 /// Whether an opening or a look-up of a path must fail, the disc being gone.
 bool lookUpFails()
 {
@@ -476,26 +485,14 @@ int truncate(const char* path, off_t length)
 
 int fsync(int descriptor)
 {
-    if (change(false)) {
-        endSync(descriptor, false);
-        return -1;
-    }
     static auto* const real = next<decltype(::fsync)>("fsync");
-    const int result = real(descriptor);
-    endSync(descriptor, result == 0);
-    return result;
+    return countedSync(descriptor, real);
 }
 
 int fdatasync(int descriptor)
 {
-    if (change(false)) {
-        endSync(descriptor, false);
-        return -1;
-    }
     static auto* const real = next<decltype(::fdatasync)>("fdatasync");
-    const int result = real(descriptor);
-    endSync(descriptor, result == 0);
-    return result;
+    return countedSync(descriptor, real);
 }
 
 int rename(const char* from, const char* to)
