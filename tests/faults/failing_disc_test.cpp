@@ -25,8 +25,6 @@ public:
     void Bilan_Affichage(tools::Table_Controlee /*table*/, const tools::Bilan& /*bilan*/) override {}
 };
 
-using Rows = decltype(rowsOf(std::declval<engine::Database&>()));
-
 /// What one run left: what it told, the rows of the base, and the other files of the folder.
 struct Left {
     QString told;

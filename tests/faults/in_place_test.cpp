@@ -15,14 +15,8 @@
 #include "support/old_bases.h"
 
 #include <cerrno>
-#include <variant>
 
 namespace {
-
-using Rows = decltype(rowsOf(std::declval<engine::Database&>()));
-/// What a file holds: its bytes, or the rows of a base, which SQLite may lay out otherwise after a failure that it got
-/// over.
-using Content = std::variant<QByteArray, Rows>;
 
 class InPlace : public SessionTest {
 protected:
@@ -81,18 +75,9 @@ private:
         m_changes = fileChanges::count();
         fileChanges::stop();
         running.detach();
-        return m_made.isEmpty() ? QByteArray() : contentOf(m_made);
-    }
-
-    Content contentOf(const QString& file)
-    {
-        const QByteArray bytes = readFile(file);
-        if (!m_byRows || !bytes.startsWith("SQLite format 3"))
-            return bytes;
-        const auto database = engine::Database::open(file, running.Mot_De_Passe());
-        engine::Statement check = database->connection().prepare("PRAGMA integrity_check");
-        EXPECT_TRUE(check.step() && check.value(0) == "ok") << file.toStdString();
-        return rowsOf(*database);
+        if (m_made.isEmpty())
+            return QByteArray();
+        return m_byRows ? contentOf(m_made, running.Mot_De_Passe()) : readFile(m_made);
     }
 
     std::map<QString, QByteArray> m_start;

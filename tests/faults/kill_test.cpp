@@ -38,9 +38,6 @@
 
 namespace {
 
-using Rows = decltype(rowsOf(std::declval<engine::Database&>()));
-/// What a file holds: the rows of a base, the bytes of any other file.
-using Content = std::variant<QByteArray, Rows>;
 /// The files of the folder by name. A file that is absent has no entry.
 using Folder = std::map<QString, Content>;
 
@@ -255,17 +252,8 @@ private:
     Folder snapshot()
     {
         Folder folder;
-        for (const QString& name : files()) {
-            const QByteArray bytes = readFile(path(name));
-            if (!bytes.startsWith("SQLite format 3")) {
-                folder[name] = bytes;
-                continue;
-            }
-            const auto database = engine::Database::open(path(name), session.Mot_De_Passe());
-            engine::Statement check = database->connection().prepare("PRAGMA integrity_check");
-            EXPECT_TRUE(check.step() && check.value(0) == "ok") << name;
-            folder[name] = rowsOf(*database);
-        }
+        for (const QString& name : files())
+            folder[name] = contentOf(path(name), session.Mot_De_Passe());
         return folder;
     }
 

@@ -4,6 +4,8 @@
 #include "schema/creation.h"
 #include "schema/texts.h"
 
+#include <gtest/gtest.h>
+
 namespace {
 
 using engine::Record;
@@ -174,10 +176,21 @@ QStringList schemaOf(const engine::Database& database)
     return lines;
 }
 
-std::map<QString, std::vector<Record>> rowsOf(engine::Database& database)
+Rows rowsOf(engine::Database& database)
 {
-    std::map<QString, std::vector<Record>> rows;
+    Rows rows;
     for (const QString& name : database.tableNames())
         rows[name] = engine::Selection(database, name).records();
     return rows;
+}
+
+Content contentOf(const QString& path, const QString& password)
+{
+    const QByteArray bytes = readFile(path);
+    if (!bytes.startsWith("SQLite format 3"))
+        return bytes;
+    const auto database = engine::Database::open(path, password);
+    engine::Statement check = database->connection().prepare("PRAGMA integrity_check");
+    EXPECT_TRUE(check.step() && check.value(0) == "ok") << path.toStdString();
+    return rowsOf(*database);
 }

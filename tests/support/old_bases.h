@@ -2,6 +2,8 @@
 
 #include "schema/base.h"
 
+#include <variant>
+
 /// Layouts that earlier versions of the program wrote, by their VERSION_BASE.
 enum class OldSchema {
     Earliest = 1, ///< no COTE_TRI, and the sixteen act types of the first numbering
@@ -17,5 +19,12 @@ std::unique_ptr<Base> createOldBase(const QString& path, const QString& password
 /// One sorted line for each column and each index, so that schemas compare whatever the order of their columns.
 QStringList schemaOf(const engine::Database& database);
 
-/// Every row of every table.
-std::map<QString, std::vector<engine::Record>> rowsOf(engine::Database& database);
+/// Every row of every table, by table.
+using Rows = std::map<QString, std::vector<engine::Record>>;
+Rows rowsOf(engine::Database& database);
+
+/// What a file holds: the rows of a base, which SQLite may lay out otherwise for the same rows, or the bytes of any
+/// other file.
+using Content = std::variant<QByteArray, Rows>;
+/// The content of a file, the rows of a base that must be whole.
+Content contentOf(const QString& path, const QString& password);
