@@ -59,6 +59,8 @@ TEST_F(SettingsFile, ReadWhatQSettingsWroteAndWriteWhatItReads)
     EXPECT_EQ(reread.allKeys().size(), qsizetype(Awkward.size()));
     for (const auto& [key, value] : Awkward)
         EXPECT_EQ(reread.value(key).toString(), value) << key << "\n" << readFile(file).toStdString();
+    // The very text that QSettings writes, so that an earlier version reads it as it reads its own.
+    EXPECT_EQ(readFile(file).toStdString(), readFile(former).toStdString());
 }
 
 /// Earlier settings, and a save of a change to them that fails at each change of the disc in turn, after which the
