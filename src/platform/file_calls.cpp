@@ -1,7 +1,9 @@
 #include "platform/file_calls.h"
 
 #include "platform/file_errors.h"
+#include "platform/text.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -11,6 +13,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 
 void syncPath(const QString& path, const QString& shownAs)
@@ -71,6 +74,36 @@ bool renameFree(const QString& from, const QString& to)
     return true;
 }
 
+namespace {
+
+/// The file yet to be made that a link leads to, through other links: it is written there, as a shell's redirection
+/// does. Fails, naming the link, when no file can be made there.
+QString linkedNewFile(const QString& link)
+{
+    // Read link by link, for ".." follows the links before it, where a path cleaned as text would not.
+    QByteArray target = QFile::encodeName(QFileInfo(link).absoluteFilePath());
+    QByteArray next(PATH_MAX, '\0');
+    struct stat status = {};
+    // At most as many links as the system follows in one path.
+    for (int links = 0; links < 40 && ::lstat(target, &status) == 0 && S_ISLNK(status.st_mode); ++links) {
+        const ssize_t size = ::readlink(target, next.data(), next.size());
+        if (size <= 0)
+            break;
+        const QByteArray read = next.first(size);
+        target = read.startsWith('/') ? read : target.first(target.lastIndexOf('/') + 1) + read;
+    }
+    const bool missing = ::lstat(target, &status) != 0 && errno == ENOENT;
+    const qsizetype slash = target.lastIndexOf('/');
+    const QString folder =
+        QFileInfo(QFile::decodeName(target.first(std::max<qsizetype>(slash, 1)))).canonicalFilePath();
+    if (!missing || folder.isEmpty() || !QFileInfo(folder).isDir())
+        throw Error(Error::FileNotFound,
+                    compose("Le lien %1 mène à %2, qui ne peut pas être créé.", link, QFile::decodeName(target)));
+    return QDir(folder).filePath(QFile::decodeName(target.sliced(slash + 1)));
+}
+
+} // namespace
+
 std::optional<mode_t> resolveTarget(QString& target)
 {
     struct stat status = {};
@@ -78,8 +111,10 @@ std::optional<mode_t> resolveTarget(QString& target)
         return std::nullopt;
     const QFileInfo existing(target);
     if (S_ISLNK(status.st_mode)) {
-        if (!existing.exists())
+        if (!existing.exists()) {
+            target = linkedNewFile(target);
             return std::nullopt;
+        }
         target = existing.canonicalFilePath();
         if (::stat(QFile::encodeName(target), &status) != 0)
             return std::nullopt;

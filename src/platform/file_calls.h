@@ -25,8 +25,9 @@ void checkClose(int descriptor, const QString& shownAs);
 /// Renames a file unless the new name is taken. Fails with errno set, EEXIST when the name is taken.
 bool renameFree(const QString& from, const QString& to);
 
-/// Follows a link to the file it leads to, and gives the mode of the file that a rename to `target` would replace.
-/// Fails rather than replace something else than a file, or override a write protection.
+/// Follows a link to the file it leads to, and gives the mode of the file that a rename to `target` would replace. A
+/// link to a file yet to be made leads to where it is to be made. Fails rather than replace something else than a
+/// file, or override a write protection, and, naming the link, when the file that it leads to cannot be made.
 std::optional<mode_t> resolveTarget(QString& target);
 
 /// Gives a new file its owner's right to write, which a umask may have taken: a work file without it is an earlier file

@@ -93,14 +93,23 @@ Options Options::read(const Settings& settings)
     return options;
 }
 
-void Options::write(Settings& settings) const
+void Options::write(Settings& settings, const Options& before) const
 {
-    for (const auto& [key, member] : Options_Dossiers())
-        settings.setText(Dossiers, key, this->*member);
-    for (const OptionNombre& option : Options_Nombres())
-        settings.setNumber(Fonctions, option.key, this->*option.member);
-    for (const auto& [key, member] : Options_Fonctions())
-        settings.setFlag(Fonctions, key, this->*member);
-    settings.setText(Fonctions, "Archives", Option_Archives);
-    settings.setText(Fonctions, "Commune", Option_Commune);
+    const auto changed = [&](auto member) { return this->*member != before.*member; };
+    for (const auto& [key, member] : Options_Dossiers()) {
+        if (changed(member))
+            settings.setText(Dossiers, key, this->*member);
+    }
+    for (const OptionNombre& option : Options_Nombres()) {
+        if (changed(option.member))
+            settings.setNumber(Fonctions, option.key, this->*option.member);
+    }
+    for (const auto& [key, member] : Options_Fonctions()) {
+        if (changed(member))
+            settings.setFlag(Fonctions, key, this->*member);
+    }
+    if (changed(&Options::Option_Archives))
+        settings.setText(Fonctions, "Archives", Option_Archives);
+    if (changed(&Options::Option_Commune))
+        settings.setText(Fonctions, "Commune", Option_Commune);
 }

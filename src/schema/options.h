@@ -50,7 +50,9 @@ struct Options {
 
     /// A stored value that is not acceptable falls back to its default.
     static Options read(const Settings& settings);
-    void write(Settings& settings) const;
+    /// Writes the options that differ from `before`, what the user started from: another copy of the program may have
+    /// saved the others since.
+    void write(Settings& settings, const Options& before) const;
 
     friend bool operator==(const Options&, const Options&) = default;
 };

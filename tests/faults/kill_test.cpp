@@ -50,6 +50,8 @@ struct Command {
     QStringList proofs; ///< files of which the command's marks in the base tell: new once those are there; "*" for all
     /// What the opening says of an upgrade that it finishes: the base is looked at as the engine opens it first.
     QString upgrade;
+    /// Files that a kill may leave, and that the next run takes for what a dead process left, as a lock.
+    QStringList leftovers;
 };
 
 struct Outcome {
@@ -274,6 +276,8 @@ private:
         }
         for (const QString& name : names) {
             const auto found = state(now, name);
+            if (command.leftovers.contains(name) && !state(before, name) && !state(after, name))
+                continue;
             // A report set aside before the commit, whose name a kill left free, is kept beside by the sweep, whole.
             if (const auto claim = std::ranges::find_if(
                     command.claims,
@@ -638,12 +642,19 @@ TEST_F(Killed, SaveOfTheSettings)
 {
     writeFile("Corbelune.conf", "[Fonctions]\nPasAnnee=1\n");
     keepAsStart();
-    killEverywhere({[&] {
+    const auto save = [&] {
         Settings saved(path("Corbelune.conf"));
         saved.setNumber("Fonctions", "PasAnnee", 5);
         saved.setText("Dossiers", "Dossier_Bases", folder());
         EXPECT_FALSE(saved.save());
-    }});
+    };
+    killEverywhere({.run = save, .leftovers = {"Corbelune.conf.lock"}});
+    // The lock of a killed save is no hindrance to the next.
+    const QString lock = writeFile("Corbelune.conf.lock", "999999999\ncorbelune\n\n");
+    Settings next(path("Corbelune.conf"));
+    next.setNumber("Fonctions", "PasAnnee", 10);
+    EXPECT_FALSE(next.save());
+    EXPECT_FALSE(QFileInfo::exists(lock));
 }
 
 TEST_F(Killed, CreationOfABase)

@@ -1,9 +1,15 @@
 #include "faults/file_changes.h"
 #include "platform/guard.h"
 #include "platform/settings.h"
+#include "support/ScriptedUser.h"
 #include "support/SessionTest.h"
 
+#include <QDir>
 #include <QSettings>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
 
@@ -16,6 +22,9 @@ const std::vector<std::pair<QString, QString>> Awkward{
     {"Fonctions/ContrôleVersion", "True"},
     {"Dossiers/Dossier_Bases", "/home/moi/Généalogie, été 2016/a;b=c"},
     {"Dossiers/Dossier_Sauvegarde", " espaces autour "},
+    // Quoted for the comma alone, or for the space at the end alone.
+    {"Dossiers/Bases", "/home/moi/Généalogie, été 2016"},
+    {"Dossiers/Sauvegarde", "/home/moi/Sauvegardes "},
     {"Données/Fichier0", "guillemet \" et barre \\ inverse"},
     {"Données/Fichier1", "@Variant(0)"},
     {"Données/Fichier2",
@@ -30,25 +39,28 @@ const std::vector<std::pair<QString, QString>> Awkward{
 
 TEST_F(SettingsFile, ReadWhatQSettingsWroteAndWriteWhatItReads)
 {
-    const QString file = path("Corbelune.conf");
+    const QString former = path("Ancien.conf");
     {
-        QSettings former(file, QSettings::IniFormat);
+        QSettings earlier(former, QSettings::IniFormat);
         for (const auto& [key, value] : Awkward)
-            former.setValue(key, value);
+            earlier.setValue(key, value);
     }
-    Settings settings(file);
-    for (const auto& [key, value] : Awkward) {
-        const QString section = key.contains('/') ? key.section('/', 0, 0) : QString();
-        EXPECT_EQ(settings.text(section, key.section('/', -1)), value) << key;
-    }
-    settings.setText("Fonctions", "Ajout", "nouveau");
-    EXPECT_FALSE(settings.save());
+    const auto sectionOf = [](const QString& key) { return key.contains('/') ? key.section('/', 0, 0) : QString(); };
+    const Settings read(former);
+    for (const auto& [key, value] : Awkward)
+        EXPECT_EQ(read.text(sectionOf(key), key.section('/', -1)), value) << key;
 
+    const QString file = path("Corbelune.conf");
+    Settings settings(file);
+    for (const auto& [key, value] : Awkward)
+        settings.setText(sectionOf(key), key.section('/', -1), value);
+    EXPECT_FALSE(settings.save());
     const QSettings reread(file, QSettings::IniFormat);
-    EXPECT_EQ(reread.allKeys().size(), qsizetype(Awkward.size()) + 1);
+    EXPECT_EQ(reread.allKeys().size(), qsizetype(Awkward.size()));
     for (const auto& [key, value] : Awkward)
         EXPECT_EQ(reread.value(key).toString(), value) << key << "\n" << readFile(file).toStdString();
-    EXPECT_EQ(reread.value("Fonctions/Ajout").toString(), "nouveau");
+    // The very text that QSettings writes, so that an earlier version reads it as it reads its own.
+    EXPECT_EQ(readFile(file).toStdString(), readFile(former).toStdString());
 }
 
 /// Earlier settings, and a save of a change to them that fails at each change of the disc in turn, after which the
@@ -70,7 +82,14 @@ TEST_F(SettingsFile, AreSavedWholeOrNotAtAllAndAFailureNamesTheFile)
         fileChanges::trackSyncs();
         failing();
         std::optional<Error> disc;
+        // A disc that fails the removal of the lock leaves it, as it would leave QSettings', and Qt says so.
+        const QtMessageHandler warnings =
+            qInstallMessageHandler([](QtMsgType /*type*/, const QMessageLogContext& /*context*/, const QString& text) {
+                if (!text.contains("lock file"))
+                    ADD_FAILURE() << "Qt warns: " << text.toStdString();
+            });
         const auto failure = attempt([&] { disc = settings.save(); });
+        qInstallMessageHandler(warnings);
         fileChanges::stop();
         fileChanges::refuseWritesIn({});
         // A power cut then: the disc holds only what was synced.
@@ -87,6 +106,8 @@ TEST_F(SettingsFile, AreSavedWholeOrNotAtAllAndAFailureNamesTheFile)
             EXPECT_EQ(held, "/home/moi/autres") << "a save told as done is not in the file";
         }
         removeStaleWorkFiles(folder()); // what a disc that died left
+        for (const char* lock : {".lock", ".lock.rmlock"})
+            QFile::remove(file + lock);
         EXPECT_EQ(files(), QStringList{"Corbelune.conf"}) << "something is left";
         return failure ? failure->number() : disc ? disc->number() : 0;
     };
@@ -124,6 +145,218 @@ TEST_F(SettingsFile, TwoCopiesOfTheProgramKeepWhatTheOtherSaved)
     // A key that both changed holds the latest save.
     EXPECT_EQ(reread.text("Fonctions", "PasAnnee"), "10");
     EXPECT_EQ(second.text("Dossiers", "Dossier_Bases"), "/home/moi/bases");
+}
+
+/// Makes the test the owner of its folder, and takes away the superuser's right to read and write anything while it
+/// lives, as an ordinary user has none.
+class AsOrdinaryUser {
+public:
+    explicit AsOrdinaryUser(const QString& folder)
+        : m_user(geteuid())
+    {
+        if (m_user != 0)
+            return;
+        constexpr uid_t Nobody = 65534;
+        for (const QString& name : QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+            EXPECT_EQ(lchown(QFile::encodeName(QDir(folder).filePath(name)), Nobody, Nobody), 0);
+        }
+        EXPECT_EQ(chown(QFile::encodeName(folder), Nobody, Nobody), 0);
+        EXPECT_EQ(setresuid(Nobody, Nobody, 0), 0); // the real user too, whom access() asks of
+    }
+    ~AsOrdinaryUser()
+    {
+        if (m_user == 0) {
+            EXPECT_EQ(setresuid(0, 0, 0), 0);
+        }
+    }
+    Q_DISABLE_COPY_MOVE(AsOrdinaryUser)
+
+private:
+    uid_t m_user;
+};
+
+/// Two processes that save keys of their own into one file at the same moment, each key by a save of its own: one
+/// with this program's settings, the other with them too or with QSettings, as an earlier version of the program
+/// saved them. Each key told as saved is in the file.
+TEST_F(SettingsFile, TwoProcessesThatSaveAtOnceKeepAllThatEachSaved)
+{
+    constexpr int Keys = 150;
+    for (const bool earlier : {false, true}) {
+        SCOPED_TRACE(earlier ? "beside QSettings" : "beside the same");
+        const QString file = path(earlier ? "Beside.conf" : "Same.conf");
+        int start[2];
+        ASSERT_EQ(pipe(start), 0);
+        const auto saver = [&](const QString& section, bool byQSettings) {
+            const pid_t child = fork();
+            if (child != 0)
+                return child;
+            char go = 0;
+            (void)::read(start[0], &go, 1);
+            bool saved = true;
+            for (int key = 0; key < Keys; ++key) {
+                if (byQSettings) {
+                    QSettings former(file, QSettings::IniFormat);
+                    former.setValue(compose("%1/Cle%2", section, key), key);
+                    former.sync();
+                    saved = saved && former.status() == QSettings::NoError;
+                } else {
+                    Settings settings(file);
+                    settings.setNumber(section, compose("Cle%1", key), key);
+                    saved = saved && !attempt([&] { (void)settings.save(); });
+                }
+            }
+            _exit(saved ? 0 : 1);
+        };
+        const pid_t first = saver("Premier", earlier);
+        const pid_t second = saver("Second", false);
+        ASSERT_EQ(::write(start[1], "gg", 2), 2);
+        for (const pid_t child : {first, second}) {
+            int status = 0;
+            ASSERT_EQ(waitpid(child, &status, 0), child);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a save failed";
+        }
+        ::close(start[0]);
+        ::close(start[1]);
+        const Settings reread(file);
+        int lost = 0;
+        for (const QString section : {"Premier", "Second"}) {
+            for (int key = 0; key < Keys; ++key)
+                lost += reread.number(section, compose("Cle%1", key), -1) != key;
+        }
+        EXPECT_EQ(lost, 0) << "keys told as saved are lost";
+        EXPECT_FALSE(QFileInfo::exists(file + ".lock"));
+    }
+}
+
+/// What QSettings reads as something else than a text, or reads back from another text than its own: as the user left
+/// it, whatever this copy changes beside.
+TEST_F(SettingsFile, KeepByteForByteTheKeysThatThisCopyDoesNotChange)
+{
+    const QByteArray before = "; réglages faits à la main\r\n"
+                              "[Dossiers]\r\n"
+                              "Bases=/home/moi/Généalogie, été 2016\r\n"
+                              "Sauvegarde = \"/home/moi/Sauvegardes \"\r\n"
+                              "\r\n"
+                              "[Fenetre]\n"
+                              "Place=@Rect(0 0 640 480)\n"
+                              "Taille=@Size(640 480)\n"
+                              "Police=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x6QPoint\\0\\0\\0\\0\\x1\\0\\0\\0\\x2)\n"
+                              "Octets=@ByteArray(abc)\n"
+                              "Largeur=10\n"
+                              "[Fonctions]\n"
+                              "Long=une ligne \\\n"
+                              "   qui continue\n"
+                              "PasAnnee=1";
+    const QString file = writeFile("Corbelune.conf", before);
+    Settings settings(file);
+    settings.setNumber("Fenetre", "Largeur", 20);
+    settings.setNumber("Fonctions", "PasAnnee", 5);
+    settings.setText("Fonctions", "Ajout", "oui");
+    settings.setText("Vue_suivante", "Table", "True");
+    ASSERT_FALSE(settings.save());
+    QByteArray expected = before;
+    expected.replace("Largeur=10", "Largeur=20").replace("PasAnnee=1", "PasAnnee=5\nAjout=oui\n");
+    expected += "\n[Vue_suivante]\nTable=True\n";
+    EXPECT_EQ(readFile(file).toStdString(), expected.toStdString());
+}
+
+/// A file that can be written and not read, or that its user made read-only, or that leads to /dev/null: told once,
+/// left as it is, and what this copy changes holds until it ends.
+TEST_F(SettingsFile, AFileThatRefusesOnPurposeIsToldOnceAndLeftAsItIs)
+{
+    const struct {
+        const char* setup;
+        mode_t mode; ///< of the file; none for a link to /dev/null
+        QString told;
+    } cases[] = {
+        {"can be written and not read", 0200, "ne peut pas être lu"},
+        {"read-only", 0444, "n'accepte pas l'écriture"},
+        {"a link to /dev/null", 0, "n'accepte pas l'écriture"},
+    };
+    for (const auto& setup : cases) {
+        SCOPED_TRACE(setup.setup);
+        const QString file = path("Corbelune.conf");
+        if (setup.mode != 0) {
+            writeFile("Corbelune.conf", "[Dossiers]\nBases=/home/moi\n");
+            chmod(QFile::encodeName(file), setup.mode);
+        } else {
+            ASSERT_TRUE(QFile::link("/dev/null", file));
+        }
+        const QByteArray before = QFileInfo(file).isFile() ? QByteArray("[Dossiers]\nBases=/home/moi\n") : "";
+        {
+            const AsOrdinaryUser ordinary(folder());
+            ScriptedUser user;
+            Settings settings(file);
+            settings.setText("Fonctions", "PasAnnee", "5");
+            user.expectMessage(compose("Les réglages ne seront pas gardés : le fichier %1 %2", file, setup.told));
+            EXPECT_FALSE(settings.save(user));
+            user.verify();
+            settings.setText("Fenetre", "Largeur", "20");
+            EXPECT_FALSE(settings.save(user)) << "told again";
+            user.verify();
+            EXPECT_EQ(settings.text("Fonctions", "PasAnnee"), "5") << "the change does not hold";
+            EXPECT_TRUE(settings.keptForThisSession());
+        }
+        if (QFileInfo(file).isFile()) {
+            chmod(QFile::encodeName(file), 0600);
+            EXPECT_EQ(readFile(file), before);
+        } else {
+            EXPECT_EQ(QFileInfo(file).symLinkTarget(), "/dev/null");
+        }
+        EXPECT_EQ(files(), QStringList{"Corbelune.conf"});
+        QFile::remove(file);
+    }
+}
+
+/// What the message tells is what the disc holds: no earlier settings, or the earlier ones, and whether the folder or
+/// the disc refuses.
+TEST_F(SettingsFile, AFailedSaveTellsWhatTheDiscHolds)
+{
+    const QString file = path("Corbelune.conf");
+    {
+        fileChanges::refuseWritesIn(QFile::encodeName(folder()));
+        Settings settings(file);
+        settings.setText("Fonctions", "PasAnnee", "5");
+        const auto failure = attempt([&] { (void)settings.save(); });
+        fileChanges::refuseWritesIn({});
+        ASSERT_TRUE(failure);
+        EXPECT_EQ(failure->text(),
+                  compose("Les réglages n'ont pas pu être enregistrés : il n'y a pas encore de fichier %1 pour les "
+                          "garder.\nLe disque est plein : le fichier %1 ne peut pas être écrit.",
+                          file));
+        EXPECT_EQ(files(), QStringList());
+    }
+    writeFile("Corbelune.conf", "[Fonctions]\nPasAnnee=1\n");
+    chmod(QFile::encodeName(folder()), 0555);
+    {
+        const AsOrdinaryUser ordinary(folder());
+        Settings settings(file);
+        settings.setText("Fonctions", "PasAnnee", "5");
+        const auto failure = attempt([&] { (void)settings.save(); });
+        ASSERT_TRUE(failure);
+        EXPECT_EQ(failure->text(),
+                  compose("Les réglages n'ont pas pu être enregistrés : le fichier %1 garde ceux d'avant.\nLe dossier "
+                          "%2 n'accepte pas de nouveau fichier.",
+                          file, folder()));
+        EXPECT_EQ(settings.text("Fonctions", "PasAnnee"), "1");
+        EXPECT_FALSE(settings.keptForThisSession());
+    }
+    chmod(QFile::encodeName(folder()), 0700);
+    EXPECT_EQ(readFile(file), "[Fonctions]\nPasAnnee=1\n");
+}
+
+/// The usual setup of a dotfiles folder: the settings file is a link to one that is yet to be made.
+TEST_F(SettingsFile, AreWrittenBehindALinkToAFileYetToBeMade)
+{
+    ASSERT_TRUE(QDir().mkpath(path("dotfiles")));
+    ASSERT_TRUE(QDir().mkpath(path("config")));
+    const QString file = path("config/Corbelune.conf");
+    ASSERT_EQ(symlink("../dotfiles/Corbelune.conf", QFile::encodeName(file)), 0);
+    Settings settings(file);
+    settings.setText("Fonctions", "PasAnnee", "5");
+    ASSERT_FALSE(settings.save());
+    EXPECT_EQ(QFileInfo(file).symLinkTarget(), path("dotfiles/Corbelune.conf"));
+    EXPECT_EQ(readFile(path("dotfiles/Corbelune.conf")), "[Fonctions]\nPasAnnee=5\n");
 }
 
 } // namespace

@@ -120,14 +120,43 @@ TEST_F(Files, AreReplacedWholeOrNotAtAll)
     EXPECT_THAT(files(), ElementsAre("liste.csv"));
     ::writeFile(fresh, "contenu", Durability::Cached);
     EXPECT_EQ(readFile(fresh), "contenu");
-    // A link that leads nowhere is replaced, as its name is taken already.
-    const QString link = path("lien.htm");
-    ASSERT_TRUE(QFile::link(path("absent.htm"), link));
-    ::writeFile(link, "lien");
-    EXPECT_FALSE(QFileInfo(link).isSymLink());
-    EXPECT_EQ(readFile(link), "lien");
-    EXPECT_THAT(files(), ElementsAre("lien.htm", "liste.csv", "page.htm"));
     EXPECT_EQ(errorOf([&] { FileWriter file(path("absent/liste.csv")); }), Error::FileNotFound);
+}
+
+/// A link to a file yet to be made, through a relative path and another link: the file is made behind them, as a
+/// shell's redirection makes it, whether it is new or a report that tells of a commit. A link that leads where no
+/// file can be made is refused, and named.
+TEST_F(Files, AreMadeBehindALinkToAFileYetToBeMade)
+{
+    ASSERT_TRUE(QDir().mkpath(path("dotfiles")));
+    ASSERT_TRUE(QDir().mkpath(path("a")));
+    ASSERT_EQ(symlink("../dotfiles", QFile::encodeName(path("a/vers"))), 0);
+    ASSERT_EQ(symlink("vers/../dotfiles/liste.csv", QFile::encodeName(path("a/relais"))), 0);
+    ASSERT_EQ(symlink("relais", QFile::encodeName(path("a/liste.csv"))), 0);
+    ASSERT_EQ(symlink("../dotfiles/rapport.txt", QFile::encodeName(path("a/rapport.txt"))), 0);
+    ::writeFile(path("a/liste.csv"), "liste");
+    {
+        FileWriter report(path("a/rapport.txt"));
+        report.setTargetAside();
+        report.write("rapport");
+        report.commit();
+    }
+    EXPECT_TRUE(QFileInfo(path("a/liste.csv")).isSymLink());
+    EXPECT_TRUE(QFileInfo(path("a/rapport.txt")).isSymLink());
+    EXPECT_EQ(readFile(path("dotfiles/liste.csv")), "liste");
+    EXPECT_EQ(readFile(path("dotfiles/rapport.txt")), "rapport");
+    EXPECT_THAT(QDir(path("dotfiles")).entryList(QDir::Files | QDir::Hidden), ElementsAre("liste.csv", "rapport.txt"));
+
+    const QString nowhere = path("a/nulle part.txt");
+    ASSERT_EQ(symlink("../absent/nulle part.txt", QFile::encodeName(nowhere)), 0);
+    const QString loop = path("a/boucle.txt");
+    ASSERT_EQ(symlink("boucle.txt", QFile::encodeName(loop)), 0);
+    for (const QString& link : {nowhere, loop}) {
+        const auto failure = attempt([&] { ::writeFile(link, "rien"); });
+        ASSERT_TRUE(failure);
+        EXPECT_TRUE(failure->text().startsWith(compose("Le lien %1 mène à ", link))) << failure->text().toStdString();
+        EXPECT_TRUE(QFileInfo(link).isSymLink());
+    }
 }
 
 TEST_F(Files, AReportOfACommitGoesFirstAndIsWholeBeforeItsName)

@@ -75,7 +75,7 @@ TEST_F(Routines, BadStoredOptionsFallBackToTheirDefaults)
     session.options.Option_Archives = "2A";
     session.options.Option_Commune = "01001";
     session.options.Option_ControleVersion = true;
-    session.options.write(settings);
+    session.options.write(settings, Options());
     settings.setText("Fonctions", "PasAnnee", "7");
     settings.setText("Fonctions", "Fichiers_Connus", "4");
     settings.setText("Fonctions", "Max_Vues_Vue", "cent");

@@ -254,6 +254,49 @@ TEST_F(OpenBase, OptionsThatTheDiscCannotSaveAreToldAndChangeNothing)
     }
 }
 
+/// Another copy of the program has saved an option since this one started: the dialog stores only what its own user
+/// changes, and leaves that option as the other saved it.
+TEST_F(OpenBase, TheOptionsDialogStoresOnlyWhatItsUserChanges)
+{
+    Settings other(settings.path());
+    other.setNumber("Fonctions", "PasAnnee", 10);
+    ASSERT_FALSE(other.save());
+    for (const char* apercu : {static_cast<const char*>("40"), static_cast<const char*>(nullptr)}) {
+        main.inDialog("mOutilsOptions", [&](Driver& options) {
+            options.get<QTabWidget>("tsOptions").setCurrentIndex(1);
+            if (apercu)
+                options.type("tApercu", apercu);
+            options.click("bOk");
+        });
+        const Settings reread(settings.path());
+        EXPECT_EQ(reread.number("Fonctions", "PasAnnee", 0), 10) << "after " << (apercu ? "a change" : "none");
+        EXPECT_EQ(reread.number("Fonctions", "Apercu", 0), 40);
+    }
+    EXPECT_EQ(session.options.Option_Apercu, 40);
+}
+
+/// A settings file that leads to /dev/null keeps nothing: the options chosen apply until the program ends, and each
+/// press of Ok says that they will not be kept.
+TEST_F(OpenBase, OptionsThatTheFileRefusesOnPurposeApplyUntilTheEnd)
+{
+    const QString file = settings.path();
+    QFile::remove(file);
+    ASSERT_TRUE(QFile::link("/dev/null", file));
+    for (const char* pas : {"5", "10"}) {
+        main.inDialog("mOutilsOptions", [&](Driver& options) {
+            options.get<QTabWidget>("tsOptions").setCurrentIndex(1);
+            options.type("tPasAnnee", pas);
+            user.expectMessage(compose("Les réglages ne seront pas gardés : le fichier %1 n'accepte pas l'écriture. "
+                                       "Ceux que vous choisissez valent jusqu'à la fin du programme.",
+                                       file));
+            options.click("bOk");
+            options.picture("options-gardees-pour-la-session");
+        });
+        EXPECT_EQ(main.text("bVueAnRecule_1"), compose("-%1", pas));
+    }
+    EXPECT_EQ(QFileInfo(file).symLinkTarget(), "/dev/null");
+}
+
 TEST(OptionControl, IsNamedAfterItsKeyWithoutAccents)
 {
     EXPECT_EQ(fOptions::controlName("ck", "ContrôleVersion"), "ckControleVersion");

@@ -19,7 +19,11 @@ QStringList optionControls();
 /// A test that works the real main window, which starts with no base. Saves ask for no confirmation.
 class MainWindowTest : public SessionTest {
 protected:
-    MainWindowTest() { session.options.Option_ConfirmeEcriture = false; }
+    MainWindowTest()
+    {
+        session.options.Option_ConfirmeEcriture = false;
+        settings.setFlag("Fonctions", "ConfirmeEcriture", false);
+    }
 
     /// Creates a base and has the window open it.
     void openInWindow(bool withExample) { window.Demarrage(createBase("Base.mdb", withExample)); }

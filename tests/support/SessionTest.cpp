@@ -59,8 +59,11 @@ QString FolderTest::writeFile(const QString& name, const QByteArray& content) co
 SessionTest::SessionTest()
 {
     session.clock.stopAt({today, QTime(8, 11)});
-    for (const auto& option : Options_Dossiers())
+    // As an earlier run left them, in the settings too: the options dialog stores only what its user changes.
+    for (const auto& option : Options_Dossiers()) {
         session.options.*option.member = folder();
+        settings.setText("Dossiers", option.key, folder());
+    }
     session.Dossier_Base = folder();
 }
 

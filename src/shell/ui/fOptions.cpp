@@ -113,9 +113,10 @@ void fOptions::Enregistrement()
         ui->tsOptions->setCurrentWidget(findChild<QWidget*>(verdict->field)->parentWidget());
     if (refused(verdict))
         return;
-    // Options that the file does not hold would be lost at the next start: they apply only once it does.
-    options.write(m_session.settings);
-    if (!m_session.settings.save(user()))
+    // Options that the file does not hold would be lost at the next start: they apply only once it does, unless it
+    // refuses them on purpose, as the user set it up, and then they hold until the program ends.
+    options.write(m_session.settings, m_session.options);
+    if (!m_session.settings.save(user(), Settings::Telling::Always) && !m_session.settings.keptForThisSession())
         return;
     if (options.Dossier_Bases != m_session.options.Dossier_Bases)
         m_session.Dossier_Base = options.Dossier_Bases;
