@@ -47,11 +47,6 @@ int openUnnamed(const QString& target)
 
 } // namespace
 
-QString joinPath(const QString& folder, const QString& name)
-{
-    return QDir::toNativeSeparators(QDir(folder).filePath(name));
-}
-
 bool isSameFile(const QString& left, const QString& right)
 {
     std::error_code missing;

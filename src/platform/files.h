@@ -1,15 +1,13 @@
 #pragma once
 
 #include "platform/file_errors.h"
+#include "platform/paths.h"
 #include "platform/work_files.h"
 
 #include <QByteArray>
 #include <QString>
 
 #include <optional>
-
-/// A file's path in a folder, with the system's separators.
-QString joinPath(const QString& folder, const QString& name);
 
 /// Whether two paths lead to one file, as the file system sees it (links, letter case).
 bool isSameFile(const QString& left, const QString& right);

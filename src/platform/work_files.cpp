@@ -1,7 +1,7 @@
 #include "platform/work_files.h"
 
 #include "platform/file_calls.h"
-#include "platform/files.h"
+#include "platform/paths.h"
 #include "platform/text.h"
 
 #include <QDir>

@@ -8,27 +8,29 @@
 
 namespace {
 
-/// Forbids new files in a folder for as long as it lives. The superuser, whom nothing stops, becomes nobody meanwhile.
-class ReadOnlyFolder {
+/// Forbids new files in folders for as long as it lives. The superuser, whom nothing stops, becomes nobody meanwhile.
+class ReadOnlyFolders {
 public:
-    explicit ReadOnlyFolder(QString path)
-        : m_path(std::move(path))
+    explicit ReadOnlyFolders(QStringList paths)
+        : m_paths(std::move(paths))
         , m_user(geteuid())
     {
-        chmod(QFile::encodeName(m_path), 0555);
+        for (const QString& path : m_paths)
+            chmod(QFile::encodeName(path), 0555);
         constexpr uid_t Nobody = 65534;
         EXPECT_EQ(seteuid(m_user == 0 ? Nobody : m_user), 0);
     }
 
-    ~ReadOnlyFolder()
+    ~ReadOnlyFolders()
     {
         EXPECT_EQ(seteuid(m_user), 0);
-        chmod(QFile::encodeName(m_path), 0700);
+        for (const QString& path : m_paths)
+            chmod(QFile::encodeName(path), 0700);
     }
-    Q_DISABLE_COPY_MOVE(ReadOnlyFolder)
+    Q_DISABLE_COPY_MOVE(ReadOnlyFolders)
 
 private:
-    QString m_path;
+    QStringList m_paths;
     uid_t m_user;
 };
 
@@ -89,7 +91,8 @@ TEST_F(Failure, AFullDisc)
 
 TEST_F(Failure, AReadOnlyFolder)
 {
-    everyWriteFails<ReadOnlyFolder>("n'est pas accessible", folder());
+    // The settings lie in a folder of their own, which must refuse them too, whoever runs the tests.
+    everyWriteFails<ReadOnlyFolders>("n'est pas accessible", QStringList{folder(), settingsFolder.path()});
 }
 
 TEST_F(Failure, AFailedBackupNamesTheFileChosen)

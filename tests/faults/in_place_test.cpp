@@ -77,7 +77,7 @@ private:
         running.detach();
         if (m_made.isEmpty())
             return QByteArray();
-        return m_byRows ? contentOf(m_made, running.Mot_De_Passe()) : readFile(m_made);
+        return m_byRows ? contentOf(m_made, running.Mot_De_Passe()) : bytesOf(m_made);
     }
 
     std::map<QString, QByteArray> m_start;

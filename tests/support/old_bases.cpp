@@ -184,9 +184,17 @@ Rows rowsOf(engine::Database& database)
     return rows;
 }
 
+QByteArray bytesOf(const QString& path)
+{
+    QByteArray bytes = readFile(path);
+    if (const qsizetype made = bytes.indexOf("/CreationDate ("); made >= 0 && bytes.startsWith("%PDF-"))
+        bytes.remove(made, bytes.indexOf(')', made) + 1 - made);
+    return bytes;
+}
+
 Content contentOf(const QString& path, const QString& password)
 {
-    const QByteArray bytes = readFile(path);
+    const QByteArray bytes = bytesOf(path);
     if (!bytes.startsWith("SQLite format 3"))
         return bytes;
     const auto database = engine::Database::open(path, password);

@@ -23,8 +23,11 @@ QStringList schemaOf(const engine::Database& database);
 using Rows = std::map<QString, std::vector<engine::Record>>;
 Rows rowsOf(engine::Database& database);
 
+/// The bytes of a file, but for the moment when a PDF was made, which Qt writes into it from the system's clock.
+QByteArray bytesOf(const QString& path);
+
 /// What a file holds: the rows of a base, which SQLite may lay out otherwise for the same rows, or the bytes of any
-/// other file.
+/// other file, as bytesOf() reads them.
 using Content = std::variant<QByteArray, Rows>;
 /// The content of a file, the rows of a base that must be whole.
 Content contentOf(const QString& path, const QString& password);
