@@ -2,28 +2,27 @@
 
 #include "support/MainWindowTest.h"
 #include "support/old_bases.h"
+#include "support/ordinary_user.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-/// Forbids new files in folders for as long as it lives. The superuser, whom nothing stops, becomes nobody meanwhile.
+/// Forbids new files in folders for as long as it lives, to the superuser too.
 class ReadOnlyFolders {
 public:
     explicit ReadOnlyFolders(QStringList paths)
         : m_paths(std::move(paths))
-        , m_user(geteuid())
     {
         for (const QString& path : m_paths)
             chmod(QFile::encodeName(path), 0555);
-        constexpr uid_t Nobody = 65534;
-        EXPECT_EQ(seteuid(m_user == 0 ? Nobody : m_user), 0);
+        m_ordinary.emplace();
     }
 
     ~ReadOnlyFolders()
     {
-        EXPECT_EQ(seteuid(m_user), 0);
+        m_ordinary.reset();
         for (const QString& path : m_paths)
             chmod(QFile::encodeName(path), 0700);
     }
@@ -31,7 +30,7 @@ public:
 
 private:
     QStringList m_paths;
-    uid_t m_user;
+    std::optional<AsOrdinaryUser> m_ordinary;
 };
 
 class Failure : public ExampleWindowTest {

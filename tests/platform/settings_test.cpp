@@ -3,6 +3,7 @@
 #include "platform/settings.h"
 #include "support/ScriptedUser.h"
 #include "support/SessionTest.h"
+#include "support/ordinary_user.h"
 
 #include <QDir>
 #include <QSettings>
@@ -147,34 +148,6 @@ TEST_F(SettingsFile, TwoCopiesOfTheProgramKeepWhatTheOtherSaved)
     EXPECT_EQ(second.text("Dossiers", "Dossier_Bases"), "/home/moi/bases");
 }
 
-/// Makes the test the owner of its folder, and takes away the superuser's right to read and write anything while it
-/// lives, as an ordinary user has none.
-class AsOrdinaryUser {
-public:
-    explicit AsOrdinaryUser(const QString& folder)
-        : m_user(geteuid())
-    {
-        if (m_user != 0)
-            return;
-        constexpr uid_t Nobody = 65534;
-        for (const QString& name : QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
-            EXPECT_EQ(lchown(QFile::encodeName(QDir(folder).filePath(name)), Nobody, Nobody), 0);
-        }
-        EXPECT_EQ(chown(QFile::encodeName(folder), Nobody, Nobody), 0);
-        EXPECT_EQ(setresuid(Nobody, Nobody, 0), 0); // the real user too, whom access() asks of
-    }
-    ~AsOrdinaryUser()
-    {
-        if (m_user == 0) {
-            EXPECT_EQ(setresuid(0, 0, 0), 0);
-        }
-    }
-    Q_DISABLE_COPY_MOVE(AsOrdinaryUser)
-
-private:
-    uid_t m_user;
-};
-
 /// Two processes that save keys of their own into one file at the same moment, each key by a save of its own: one
 /// with this program's settings, the other with them too or with QSettings, as an earlier version of the program
 /// saved them. Each key told as saved is in the file.
@@ -284,7 +257,7 @@ TEST_F(SettingsFile, AFileThatRefusesOnPurposeIsToldOnceAndLeftAsItIs)
         }
         const QByteArray before = QFileInfo(file).isFile() ? QByteArray("[Dossiers]\nBases=/home/moi\n") : "";
         {
-            const AsOrdinaryUser ordinary(folder());
+            const AsOrdinaryUser ordinary({folder()});
             ScriptedUser user;
             Settings settings(file);
             settings.setText("Fonctions", "PasAnnee", "5");
@@ -329,7 +302,7 @@ TEST_F(SettingsFile, AFailedSaveTellsWhatTheDiscHolds)
     writeFile("Corbelune.conf", "[Fonctions]\nPasAnnee=1\n");
     chmod(QFile::encodeName(folder()), 0555);
     {
-        const AsOrdinaryUser ordinary(folder());
+        const AsOrdinaryUser ordinary({folder()});
         Settings settings(file);
         settings.setText("Fonctions", "PasAnnee", "5");
         const auto failure = attempt([&] { (void)settings.save(); });

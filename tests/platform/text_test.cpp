@@ -3,6 +3,7 @@
 #include "platform/file_queue.h"
 #include "platform/guard.h"
 #include "support/SessionTest.h"
+#include "support/ordinary_user.h"
 
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -159,41 +160,18 @@ TEST_F(Files, AreMadeBehindALinkToAFileYetToBeMade)
     }
 }
 
-/// Runs `work` in a child process whose user the rights of files stop, and returns whether it passed its expectations.
-/// The superuser, whom nothing stops, gives the folder and its files to nobody there, and becomes nobody.
-bool passesAsUserWithoutRights(const QString& folder, const std::function<void()>& work)
-{
-    const pid_t child = fork();
-    if (child == 0) {
-        if (geteuid() == 0) {
-            constexpr uid_t Nobody = 65534;
-            const QByteArray path = QFile::encodeName(folder);
-            bool given = lchown(path, Nobody, Nobody) == 0;
-            for (const QString& name : QDir(folder).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot))
-                given = given && lchown(QFile::encodeName(QDir(folder).filePath(name)), Nobody, Nobody) == 0;
-            EXPECT_TRUE(given && setgid(Nobody) == 0 && setuid(Nobody) == 0 && access(path, W_OK) == 0)
-                << "nobody cannot be given " << folder.toStdString();
-        }
-        if (!testing::Test::HasFailure())
-            work();
-        _exit(testing::Test::HasFailure() ? 1 : 0);
-    }
-    int status = -1;
-    waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
 TEST_F(Files, AFileThatItsUserMayNotWriteIsNeitherReplacedNorTakenThroughALink)
 {
     const QString target = writeFile("rapport.txt", "protégé");
     ASSERT_TRUE(QFile::link(target, path("lien.txt")));
     chmod(QFile::encodeName(target), 0444);
-    EXPECT_TRUE(passesAsUserWithoutRights(folder(), [&] {
+    {
+        const AsOrdinaryUser ordinary({folder()});
         for (const QString& name : {target, path("lien.txt")}) {
             EXPECT_EQ(errorOf([&] { ::writeFile(name, "remplacé"); }), Error::NotAccessible) << name;
             EXPECT_EQ(errorOf([&] { const WorkFile report(name); }), Error::NotAccessible) << name;
         }
-    })) << "the child's failures are above";
+    }
     EXPECT_EQ(readFile(target), "protégé");
     EXPECT_THAT(files(), ElementsAre("lien.txt", "rapport.txt"));
 }
