@@ -32,13 +32,24 @@ enum class Fault {
 void startFailing(qint64 failAt, int code, Fault fault = Fault::Once);
 
 /// From now on, until dropUnsynced(), keeps track of what each write into an open file, or truncation of one, leaves on
-/// the disc. A change is there once a sync of its file succeeds after it. A sync that fails loses for good the changes
-/// that it should have kept, as Linux marks their pages clean without writing them, though reads still show them.
+/// the disc, and each change of a name: a creation, rename, link or removal. A write is there once a sync of its file
+/// succeeds after it. A sync that fails loses for good the writes that it should have kept, as Linux marks their pages
+/// clean without writing them, though reads still show them. A name is there as it stands once a sync of its folder
+/// succeeds: until then the disc may hold what the name led to before any change of it since trackSyncs().
 void trackSyncs();
 
 /// As a disc that comes back holding only what was synced: puts every file changed since trackSyncs() back as it was
-/// then, with only the changes that reached the disc, and stops tracking. For files that are closed: the base is.
+/// then, with only the writes that reached the disc, and every name as its folder's last sync left it, and stops
+/// tracking. The process must change none of the files after it: for one that keeps a base open, see cutPower().
 void dropUnsynced();
+
+/// Cuts the power: does what dropUnsynced() does, with nothing that the process does meanwhile reaching the disc, and
+/// kills the process. For a child process, whose files may still be open.
+[[noreturn]] void cutPower();
+
+/// Starts counting from 0, as start() does, and tracking, as trackSyncs() does, and cuts the power just before the
+/// change of number `cutAt`.
+void cutPowerAt(qint64 cutAt);
 
 /// Stops counting, killing and failing.
 void stop();

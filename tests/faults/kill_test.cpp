@@ -1,6 +1,7 @@
-// Every command that writes is killed at each call that changes a file, then at random moments, and what it leaves
-// must be sound. CORBELUNE_KILLS sets how many rounds of each kind a command gets (4 by default); with at least as many
-// as the command makes changes, it is killed before every one of them.
+// Every command that writes is killed at each call that changes a file, then at random moments, and the power is cut
+// before the same calls and once it is over, and what it leaves must be sound. CORBELUNE_KILLS sets how many rounds of
+// each kind a command gets (4 by default); with at least as many as the command makes changes, it is killed before
+// every one of them.
 
 #include "base/conversion.h"
 #include "base/copies.h"
@@ -50,6 +51,9 @@ struct Command {
     QStringList proofs; ///< files of which the command's marks in the base tell: new once those are there; "*" for all
     /// What the opening says of an upgrade that it finishes: the base is looked at as the engine opens it first.
     QString upgrade;
+    /// Whether the files that the command writes wait for no sync, as the pages of a site, which can be made again: a
+    /// power cut may leave any of them cut short, so it is not tried.
+    bool cached = false;
 };
 
 struct Outcome {
@@ -89,7 +93,8 @@ protected:
                         user.expectQuestion("Voulez-vous les visualiser ?", Answer::No);
                         mPublication::Publication_Creation(session);
                     },
-                .proofs = {"*"}};
+                .proofs = {"*"},
+                .cached = true};
     }
 
     void merge(const tools::Famille_Fusion& family, int removed, int kept)
@@ -154,9 +159,24 @@ protected:
             if (HasFatalFailure())
                 return;
         }
+        // A power cut at the same points keeps only what the disc was told to keep; once the command is over, it must
+        // keep all that the command told as done.
+        for (const qint64 point : command.cached ? std::set<qint64>{} : points) {
+            ASSERT_TRUE(WIFSIGNALED(run(command, point, false, std::nullopt, Stop::PowerCut).status));
+            verify(command, before, after, compose("power cut before change %1 of %2", point, whole.changes));
+            if (HasFatalFailure())
+                return;
+        }
+        if (!command.cached) {
+            ASSERT_TRUE(WIFSIGNALED(run(command, 0, false, std::nullopt, Stop::PowerCut).status));
+            verify(command, before, after, "power cut once the command is over", true);
+            if (HasFatalFailure())
+                return;
+        }
         std::cout << ::testing::UnitTest::GetInstance()->current_test_info()->name() << ": " << whole.changes
                   << " changes, killed before " << points.size() << " of them and at " << rounds << " random moments; "
-                  << interrupted << " rounds interrupted, every one sound\n";
+                  << interrupted << " rounds interrupted, every one sound"
+                  << (command.cached ? "" : "; the power cut before as many and at the end, every one sound") << "\n";
     }
 
     const QString file = path("Base.mdb");
@@ -184,9 +204,12 @@ private:
             writeFile(name, content);
     }
 
-    /// Runs the command on the start in a child process, killed before change `killAt` or after `delay`.
+    enum class Stop { Kill, PowerCut };
+
+    /// Runs the command on the start in a child process, killed before change `killAt` or after `delay`, or with the
+    /// power cut before change `killAt`, or once the command is over without one.
     Outcome run(const Command& command, qint64 killAt, bool listen,
-                std::optional<std::chrono::nanoseconds> delay = std::nullopt)
+                std::optional<std::chrono::nanoseconds> delay = std::nullopt, Stop stop = Stop::Kill)
     {
         restoreStart();
         int channel[2];
@@ -202,8 +225,13 @@ private:
                 user.watcher = [&](const QString& text) {
                     heard += compose("%1 %2\n", fileChanges::count(), text).toUtf8();
                 };
-            fileChanges::start(killAt);
+            if (stop == Stop::PowerCut)
+                fileChanges::cutPowerAt(killAt);
+            else
+                fileChanges::start(killAt);
             const int error = errorOf(command.run);
+            if (stop == Stop::PowerCut)
+                fileChanges::cutPower();
             const QByteArray report = QByteArray::number(fileChanges::count()) + '\n' + heard;
             user.verify();
             session.detach();
