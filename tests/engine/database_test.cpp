@@ -5,6 +5,7 @@
 
 #include <QtEndian>
 
+#include <sys/mman.h>
 #include <sys/wait.h>
 
 #include <csignal>
@@ -315,6 +316,93 @@ TEST_F(DatabaseTest, ASaveIsToldAsTheDiscHoldsItOnceBack)
                 EXPECT_GT(uncertain, 0) << "no commit failed where the base could not be read again";
         }
     }
+}
+
+TEST_F(DatabaseTest, TheFirstSaveOfASessionPutsItsJournalsNameOnTheDisc)
+{
+    // SQLite syncs the folder once, as it first syncs the journal that it creates for the session, and drops the
+    // result: a later save that the disc stops at the clearing of the journal would be told as undone by a journal that
+    // a power cut can take away. What a child process was told of its two saves, which the power cut ends: whether
+    // each is in the base (0), is not (1) or cannot be known (2), and how many changes each made; then, after an
+    // unknown outcome, what the base showed once opened again.
+    struct Told {
+        int first = 0;
+        int second = 0;
+        qint64 firstChanges = 0;
+        qint64 secondChanges = 0;
+        qint64 shown = -1;
+    };
+    auto* told =
+        static_cast<Told*>(mmap(nullptr, sizeof(Told), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+    ASSERT_NE(told, MAP_FAILED);
+    const auto verdict = [](const std::optional<Error>& failure, int heard) {
+        return !failure || heard > 0 ? 0 : failure->number() == Error::Uncertain ? 2 : 1;
+    };
+    enum class Cut { BaseOpen, BaseClosed, ReopenedFirst };
+    database.reset();
+    int unknown = 0;
+    using fileChanges::Fault;
+    for (const auto& [cut, fault] : {std::pair{Cut::BaseOpen, Fault::ReadOnly},
+                                     {Cut::BaseClosed, Fault::ReadOnly},
+                                     {Cut::ReopenedFirst, Fault::Dies}}) {
+        for (qint64 first = 1;; ++first) {
+            qint64 second = 1;
+            for (;; ++second) {
+                SCOPED_TRACE(compose("change %1 of the first save of the session fails once, then the disc %2 at "
+                                     "change %3 of the second, and the power is cut %4",
+                                     first, fault == Fault::Dies ? "dies" : "becomes read-only", second,
+                                     cut == Cut::BaseOpen         ? "with the base open"
+                                         : cut == Cut::BaseClosed ? "once it is closed"
+                                                                  : "once it is opened again after the disc is back")
+                                 .toStdString());
+                *told = {};
+                EXPECT_EQ(
+                    inChild([&]() -> int {
+                        fileChanges::trackSyncs();
+                        reopen();
+                        int heard = 0;
+                        told->first = verdict(
+                            save(*database, 2, first, fileChanges::Fault::Once, told->firstChanges, heard), heard);
+                        heard = 0;
+                        told->second = verdict(save(*database, 3, second, fault, told->secondChanges, heard), heard);
+                        if (cut != Cut::BaseOpen)
+                            database.reset();
+                        if (cut == Cut::ReopenedFirst && (told->first == 2 || told->second == 2)) {
+                            reopen();
+                            told->shown = count();
+                            database.reset();
+                        }
+                        fileChanges::cutPower();
+                    }),
+                    SIGKILL);
+                reopen();
+                const qint64 held = count();
+                // The base is as it was before each run.
+                database->connection().execute("DELETE FROM Gens WHERE NO > 1");
+                database.reset();
+                if (told->firstChanges < first)
+                    break;
+                EXPECT_EQ(files(), QStringList{"a.mdb"});
+                if (told->shown >= 0) {
+                    EXPECT_EQ(held, told->shown) << "the power cut undid what the base showed";
+                }
+                unknown += told->first == 2 || told->second == 2;
+                const qint64 told2 = told->first == 0;
+                const qint64 told3 = told->second == 0;
+                if (told->first != 2 && told->second != 2) {
+                    EXPECT_EQ(held, 1 + told2 + told3) << "told " << told->first << ", " << told->second;
+                } else if (told->first != 2) {
+                    EXPECT_TRUE(held == 1 + told2 || held == 2 + told2) << "told " << told->first << ", unknown";
+                }
+                if (told->secondChanges < second)
+                    break;
+            }
+            if (told->firstChanges < first)
+                break;
+        }
+    }
+    EXPECT_GT(unknown, 0) << "no save failed where the base could not be read again";
+    munmap(told, sizeof(Told));
 }
 
 TEST_F(DatabaseTest, TwoFailedCommitsInARowAreToldAsTheBaseHoldsThem)

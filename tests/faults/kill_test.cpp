@@ -60,6 +60,7 @@ struct Outcome {
     int status = 0;
     qint64 changes = 0;
     std::vector<std::pair<qint64, QString>> prompts; ///< with the number of changes made before each
+    qint64 opening = 0; ///< the changes made once the command has opened the base, which syncs its folder
 };
 
 /// A check whose progress nobody watches.
@@ -105,6 +106,8 @@ protected:
     void attach(bool spilling = false)
     {
         auto opened = std::make_unique<Base>(engine::Database::open(file, session.Mot_De_Passe()));
+        if (m_opening < 0)
+            m_opening = fileChanges::count();
         // So small a cache that a transaction reaches the file long before its end.
         if (spilling)
             opened->database().connection().execute("PRAGMA cache_size = 10");
@@ -129,9 +132,10 @@ protected:
         reopen(command);
         const Folder after = snapshot();
         ASSERT_NE(before, after);
-        // A prompt after the first change tells of the end: killed right after it, the command must have done all.
+        // A prompt after the first change of the command's own tells of the end: killed right after it, the command
+        // must have done all.
         for (const auto& [changes, prompt] : whole.prompts) {
-            if (changes == 0 || changes == whole.changes)
+            if (changes <= whole.opening || changes == whole.changes)
                 continue;
             ASSERT_TRUE(WIFSIGNALED(run(command, changes + 1, false).status));
             verify(command, before, after, compose("killed after the prompt: %1", prompt), true);
@@ -229,10 +233,12 @@ private:
                 fileChanges::cutPowerAt(killAt);
             else
                 fileChanges::start(killAt);
+            m_opening = -1;
             const int error = errorOf(command.run);
             if (stop == Stop::PowerCut)
                 fileChanges::cutPower();
-            const QByteArray report = QByteArray::number(fileChanges::count()) + '\n' + heard;
+            const QByteArray report =
+                compose("%1 %2\n", fileChanges::count(), qMax(m_opening, qint64(0))).toUtf8() + heard;
             user.verify();
             session.detach();
             const bool failed = error != 0 || HasFailure();
@@ -252,7 +258,9 @@ private:
         Outcome outcome;
         waitpid(child, &outcome.status, 0);
         const QList<QByteArray> lines = report.split('\n');
-        outcome.changes = lines.value(0).toLongLong();
+        const QList<QByteArray> counts = lines.value(0).split(' ');
+        outcome.changes = counts.value(0).toLongLong();
+        outcome.opening = counts.value(1).toLongLong();
         for (const QByteArray& line : lines.mid(1)) {
             if (const qsizetype blank = line.indexOf(' '); blank > 0)
                 outcome.prompts.emplace_back(line.left(blank).toLongLong(), QString::fromUtf8(line.mid(blank + 1)));
@@ -440,6 +448,7 @@ private:
     }
 
     std::map<QString, QByteArray> m_start;
+    qint64 m_opening = 0; ///< in the command's process, the changes made when it first opened the base; -1 until then
 };
 
 /// On the example base: a second register in its collection, a second collection in its commune and a second commune
