@@ -405,6 +405,58 @@ TEST_F(DatabaseTest, TheFirstSaveOfASessionPutsItsJournalsNameOnTheDisc)
     munmap(told, sizeof(Told));
 }
 
+TEST_F(DatabaseTest, AHeaderThatNoCommitOfTheSessionCanHaveLeftProvesNothing)
+{
+    // Another program, or a disc that gives back other bytes, may leave in the header a number that no transaction
+    // of the connection gave, or one from before a transaction that is known to be in the file.
+    const QString file = path("a.mdb");
+    const auto writeHeader = [&](quint32 number) {
+        number = qToBigEndian(number);
+        QFile base(file);
+        ASSERT_TRUE(base.open(QIODevice::ReadWrite) && base.seek(60)
+                    && base.write(reinterpret_cast<const char*>(&number), 4) == 4);
+    };
+    // A save whose first sync fails: SQLite has written nothing into the base yet.
+    const auto failAtItsFirstSync = [&](int number) {
+        fileChanges::failCall(fileChanges::Call::Sync, 1, EIO);
+        const auto failure = attempt([&] {
+            database->transaction([&] { database->insert("Gens", {{"NO", number}, {"NOM", compose("N%1", number)}}); });
+        });
+        fileChanges::stop();
+        return failure;
+    };
+    for (const bool foreign : {false, true}) {
+        SCOPED_TRACE(foreign ? "a number that no transaction gave" : "a number from before a proven transaction");
+        // A save whose outcome is not known, once its number is in the header: the disc dies at its end.
+        quint32 unknown = 0;
+        for (qint64 failAt = 1; unknown == 0; ++failAt) {
+            reopen();
+            database->connection().execute("DELETE FROM Gens WHERE NO > 1");
+            const quint32 before = headerNumber(file);
+            qint64 changes = 0;
+            int heard = 0;
+            const auto failure = save(*database, 2, failAt, fileChanges::Fault::Dies, changes, heard);
+            ASSERT_GE(changes, failAt) << "no save failed where the base could not be read again";
+            // The disc is back: SQLite plays back what the journal still tells of.
+            (void)count();
+            if (failure && failure->number() == Error::Uncertain && headerNumber(file) != before)
+                unknown = headerNumber(file);
+        }
+        // A save that fails before its commit point proves that one in the file.
+        const auto undone = failAtItsFirstSync(3);
+        ASSERT_TRUE(undone && undone->number() != Error::Uncertain);
+        (void)count();
+        ASSERT_EQ(headerNumber(file), unknown);
+
+        // SQLite reads it again once its page is out of the cache, and the journal then gives it back.
+        writeHeader(foreign ? 0x1234567 : unknown - 1);
+        database->connection().releaseCache();
+        const auto failure = failAtItsFirstSync(4);
+        ASSERT_TRUE(failure);
+        EXPECT_EQ(failure->number(), Error::Uncertain) << failure->text().toStdString();
+    }
+}
+
 TEST_F(DatabaseTest, TwoFailedCommitsInARowAreToldAsTheBaseHoldsThem)
 {
     int unknownFirst = 0;

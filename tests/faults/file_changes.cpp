@@ -25,6 +25,10 @@ std::atomic<qint64> changes = 0;
 std::atomic<qint64> limit = 0;
 std::atomic<qint64> failing = 0;
 std::atomic<int> failure = 0;
+std::atomic<int> laterFailure = 0; ///< the error of the failures after the first; the first's when 0
+std::atomic<int> failingCall = -1; ///< the kind of call that failCall() makes fail
+std::atomic<qint64> callsLeft = 0; ///< until the one that fails
+std::atomic<int> callFailure = 0;
 std::atomic<fileChanges::Fault> fault = fileChanges::Fault::Once;
 std::atomic<bool> gone = false; ///< every call on a file fails, the disc being dead or taken out
 std::atomic<bool> journalBlind = false; ///< every read of a journal fails
@@ -359,17 +363,31 @@ bool change(bool onPath = true)
     gone = fault == fileChanges::Fault::Dies || fault == fileChanges::Fault::Vanishes;
     journalBlind = fault == fileChanges::Fault::JournalUnreadable;
     readOnly = fault == fileChanges::Fault::ReadOnly;
-    return fails(onPath);
+    fails(onPath);
+    if (laterFailure != 0)
+        failure = laterFailure.load();
+    return true;
+}
+
+/// Whether a call of that kind must fail, with errno set, as failCall() says.
+bool callFails(fileChanges::Call call)
+{
+    if (failingCall.load(std::memory_order_relaxed) != int(call) || !counting || callsLeft.fetch_sub(1) != 1)
+        return false;
+    errno = callFailure;
+    return true;
 }
 
 /// A sync through the C library's `real`, which counts as a change: after it, the changes that it should keep are on
 /// the disc, or lost when it fails.
 int countedSync(int descriptor, int (*real)(int))
 {
-    const int result = change(false) ? -1 : real(descriptor);
     struct stat status = {};
-    if (tracking.load(std::memory_order_relaxed) && result == 0 && ::fstat(descriptor, &status) == 0
-        && S_ISDIR(status.st_mode))
+    const bool folder = ::fstat(descriptor, &status) == 0 && S_ISDIR(status.st_mode);
+    const int result = change(false) || callFails(folder ? fileChanges::Call::FolderSync : fileChanges::Call::Sync)
+        ? -1
+        : real(descriptor);
+    if (tracking.load(std::memory_order_relaxed) && result == 0 && folder)
         endFolderSync(descriptor);
     else
         endSync(descriptor, result == 0);
@@ -449,12 +467,21 @@ void cutPower()
     ::_exit(1);
 }
 
-void startFailing(qint64 failAt, int code, Fault how)
+void startFailing(qint64 failAt, int code, Fault how, int laterCode)
 {
     start();
     failure = code;
+    laterFailure = laterCode;
     fault = how;
     failing = failAt;
+}
+
+void failCall(Call call, qint64 number, int code)
+{
+    start();
+    callFailure = code;
+    callsLeft = number;
+    failingCall = int(call);
 }
 
 void stop()
@@ -462,6 +489,8 @@ void stop()
     counting = false;
     limit = 0;
     failing = 0;
+    laterFailure = 0;
+    failingCall = -1;
     cutsPower = false;
     fault = Fault::Once;
     gone = false;
@@ -627,7 +656,7 @@ ssize_t pwritev(int descriptor, const struct iovec* vectors, int count, off_t of
 
 int ftruncate(int descriptor, off_t length)
 {
-    if (changeOf(descriptor))
+    if (changeOf(descriptor) || callFails(fileChanges::Call::Truncation))
         return -1;
     Tracking tracking(descriptor, 0);
     TRACKED(ftruncate, truncated, (length), descriptor, length);
@@ -635,7 +664,7 @@ int ftruncate(int descriptor, off_t length)
 
 int ftruncate64(int descriptor, off64_t length)
 {
-    if (changeOf(descriptor))
+    if (changeOf(descriptor) || callFails(fileChanges::Call::Truncation))
         return -1;
     Tracking tracking(descriptor, 0);
     TRACKED(ftruncate64, truncated, (length), descriptor, length);
@@ -646,6 +675,20 @@ int truncate(const char* path, off_t length)
     if (change())
         return -1;
     FORWARD(truncate, path, length);
+}
+
+int close(int descriptor)
+{
+    static auto* const real = next<decltype(::close)>("close");
+    struct stat status = {};
+    if (failingCall.load(std::memory_order_relaxed) == int(fileChanges::Call::Close)
+        && ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && callFails(fileChanges::Call::Close)) {
+        const int code = errno;
+        real(descriptor);
+        errno = code;
+        return -1;
+    }
+    return real(descriptor);
 }
 
 int fsync(int descriptor)
@@ -684,7 +727,7 @@ int renameat(int fromFolder, const char* from, int toFolder, const char* to)
 
 int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned int flags)
 {
-    if (change())
+    if (change() || callFails(fileChanges::Call::Rename))
         return -1;
     noteName(fromFolder, from);
     noteName(toFolder, to);
