@@ -443,6 +443,7 @@ namespace fileChanges {
 void start(qint64 killAt)
 {
     changes = 0;
+    callsLeft = 1;
     limit = killAt;
     failing = 0;
     cutsPower = false;
@@ -482,6 +483,11 @@ void failCall(Call call, qint64 number, int code)
     callFailure = code;
     callsLeft = number;
     failingCall = int(call);
+}
+
+bool callFailed()
+{
+    return callsLeft <= 0;
 }
 
 void stop()

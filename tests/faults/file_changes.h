@@ -45,6 +45,9 @@ enum class Call {
 /// once with the error `code`, until stop().
 void failCall(Call call, qint64 number, int code);
 
+/// Whether the call that the last failCall() made fail was reached.
+bool callFailed();
+
 /// From now on, until dropUnsynced(), keeps track of what each write into an open file, or truncation of one, leaves on
 /// the disc, and each change of a name: a creation, rename, link or removal. A write is there once a sync of its file
 /// succeeds after it. A sync that fails loses for good the writes that it should have kept, as Linux marks their pages
