@@ -235,6 +235,7 @@ TEST_F(DatabaseTest, ASaveIsToldAsTheDiscHoldsItOnceBack)
         /// The number that the header holds before each run, as another program may leave it, or one that the next
         /// but one makes wrap.
         std::optional<quint32> number = std::nullopt;
+        int laterCode = 0; ///< the error of every failure after the first, when it differs
     };
     const Case cases[] = {
         {Fault::Once, EIO, nullptr},
@@ -245,6 +246,9 @@ TEST_F(DatabaseTest, ASaveIsToldAsTheDiscHoldsItOnceBack)
         {Fault::JournalUnreadable, EIO, nullptr},
         {Fault::ReadOnly, EROFS, "n'est pas accessible"},
         {Fault::ReadOnly, ENOSPC, "Le disque est plein"},
+        {Fault::ReadOnly, EDQUOT, "Le disque est plein"},
+        // The first cause is told, whatever the later calls meet.
+        {Fault::ReadOnly, ENOSPC, "Le disque est plein", std::nullopt, EIO},
         {Fault::ReadOnly, EIO, "Erreur de lecture ou d'écriture"},
     };
     static const char* const faults[] = {"once", "and the disc dies", "and the disc is taken out",
@@ -256,9 +260,10 @@ TEST_F(DatabaseTest, ASaveIsToldAsTheDiscHoldsItOnceBack)
             int uncertain = 0;
             int heardTotal = 0;
             for (qint64 failAt = 1;; ++failAt) {
-                SCOPED_TRACE(compose("change %1 fails with %2, %3%4%5", failAt, strerror(c.code), faults[int(c.fault)],
-                                     alone ? ", out of a transaction" : "",
-                                     c.number ? compose(", from number %1", *c.number) : QString())
+                SCOPED_TRACE(compose("change %1 fails with %2%6, %3%4%5", failAt, strerror(c.code),
+                                     faults[int(c.fault)], alone ? ", out of a transaction" : "",
+                                     c.number ? compose(", from number %1", *c.number) : QString(),
+                                     c.laterCode ? compose(", then %1", strerror(c.laterCode)) : QString())
                                  .toStdString());
                 if (c.number) {
                     database.reset();
@@ -274,7 +279,7 @@ TEST_F(DatabaseTest, ASaveIsToldAsTheDiscHoldsItOnceBack)
                 QStringList heard;
                 database->setDiscHearer([&](const Error& failure) { heard += failure.text(); });
                 fileChanges::trackSyncs();
-                fileChanges::startFailing(failAt, c.code, c.fault);
+                fileChanges::startFailing(failAt, c.code, c.fault, c.laterCode);
                 const auto failure = attempt([&] {
                     const auto insert = [&] { database->insert("Gens", {{"NO", 2}, {"NOM", "Deux"}}); };
                     alone ? database->write(insert) : database->transaction(insert);
@@ -455,6 +460,32 @@ TEST_F(DatabaseTest, AHeaderThatNoCommitOfTheSessionCanHaveLeftProvesNothing)
         ASSERT_TRUE(failure);
         EXPECT_EQ(failure->number(), Error::Uncertain) << failure->text().toStdString();
     }
+}
+
+TEST_F(DatabaseTest, AFailedTruncationOfTheJournalIsHeard)
+{
+    // Once a commit is in, SQLite cuts a journal that has grown past its limit: a save that changes more than that of
+    // the base. The failure comes after the commit point, and its cause is the one told.
+    database->transaction([&] {
+        for (int no = 2; no < 300; ++no)
+            database->insert("Gens", {{"NO", no}, {"NOM", toText(no)}, {"NOTE", QString(4000, u'x')}});
+    });
+    QStringList heard;
+    database->setDiscHearer([&](const Error& failure) { heard += failure.text(); });
+    fileChanges::failCall(fileChanges::Call::Truncation, 1, ENOSPC);
+    const auto failure =
+        attempt([&] { database->transaction([&] { database->connection().execute("UPDATE Gens SET NOTE = 'y'"); }); });
+    const bool truncated = fileChanges::callFailed();
+    fileChanges::stop();
+    database->setDiscHearer({});
+    ASSERT_TRUE(truncated) << "no truncation";
+    EXPECT_FALSE(failure) << failure->text().toStdString();
+    ASSERT_EQ(heard.size(), 1);
+    EXPECT_TRUE(heard[0].startsWith("Le disque est plein")) << heard[0].toStdString();
+    reopen();
+    Statement changed = database->connection().prepare("SELECT COUNT(*) FROM Gens WHERE NOTE = 'y'");
+    ASSERT_TRUE(changed.step());
+    EXPECT_EQ(changed.value(0), Value(299));
 }
 
 TEST_F(DatabaseTest, TwoFailedCommitsInARowAreToldAsTheBaseHoldsThem)
