@@ -643,6 +643,55 @@ TEST_F(ReportedTransaction, AnUnknownOutcomeKeepsTheEarlierReportUnderANameOfIts
     EXPECT_GT(unknown, 0) << "no commit failed where the base could not tell";
 }
 
+TEST_F(ReportedTransaction, APowerCutLeavesNoReportThatTellsOfWhatTheBaseDoesNotHold)
+{
+    // The base and the reports lie in folders of their own, which the base's syncs do not reach.
+    database.reset();
+    auto* changes =
+        static_cast<qint64*>(mmap(nullptr, sizeof(qint64), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+    ASSERT_NE(changes, MAP_FAILED);
+    for (qint64 cutAt = 1;; ++cutAt) {
+        SCOPED_TRACE(compose("the power is cut before change %1", cutAt).toStdString());
+        *changes = 0;
+        const pid_t child = fork();
+        if (child == 0) {
+            fileChanges::cutPowerAt(cutAt);
+            database = Database::open(path("base/a.mdb"), "secret");
+            FileWriter report(target);
+            (void)database->transaction(report, [&] {
+                database->insert("Gens", {{"NO", 1}});
+                report.write("nouveau");
+            });
+            *changes = fileChanges::count();
+            fileChanges::cutPower();
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        database = Database::open(path("base/a.mdb"), "secret");
+        removeStaleWorkFiles(path("rapports"));
+        const bool done = *changes > 0 && cutAt > *changes;
+        const qint64 held = rows();
+        EXPECT_EQ(held, done ? 1 : held);
+        for (const QString& name : reports()) {
+            const QByteArray said = readFile(path("rapports/" + name));
+            if (name == "compte-rendu.txt")
+                EXPECT_EQ(said, held == 1 ? "nouveau" : "ancien") << "the report does not tell of the base";
+            else
+                EXPECT_EQ(name + said, "compte-rendu (ancien).txtancien");
+        }
+        EXPECT_TRUE(!done || reports() == QStringList{"compte-rendu.txt"});
+        database->connection().execute("DELETE FROM Gens");
+        database.reset();
+        for (const QString& name : reports())
+            QFile::remove(path("rapports/" + name));
+        writeFile("rapports/compte-rendu.txt", "ancien");
+        if (done)
+            break;
+    }
+    munmap(changes, sizeof(qint64));
+}
+
 TEST_F(ReportedTransaction, TellsWhetherRowsChangedAndRefusesToRunWithinAnotherTransaction)
 {
     const auto reported = [&](const std::function<void()>& work) {
