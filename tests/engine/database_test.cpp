@@ -343,22 +343,20 @@ TEST_F(DatabaseTest, TheFirstSaveOfASessionPutsItsJournalsNameOnTheDisc)
     const auto verdict = [](const std::optional<Error>& failure, int heard) {
         return !failure || heard > 0 ? 0 : failure->number() == Error::Uncertain ? 2 : 1;
     };
-    enum class Cut { BaseOpen, BaseClosed, ReopenedFirst };
+    enum class Cut { BaseOpen, ReopenedFirst };
     database.reset();
     int unknown = 0;
     using fileChanges::Fault;
-    for (const auto& [cut, fault] : {std::pair{Cut::BaseOpen, Fault::ReadOnly},
-                                     {Cut::BaseClosed, Fault::ReadOnly},
-                                     {Cut::ReopenedFirst, Fault::Dies}}) {
+    // The base closed before the cut is ASaveIsToldAsTheDiscHoldsItOnceBack's.
+    for (const auto& [cut, fault] : {std::pair{Cut::BaseOpen, Fault::ReadOnly}, {Cut::ReopenedFirst, Fault::Dies}}) {
         for (qint64 first = 1;; ++first) {
             qint64 second = 1;
             for (;; ++second) {
                 SCOPED_TRACE(compose("change %1 of the first save of the session fails once, then the disc %2 at "
                                      "change %3 of the second, and the power is cut %4",
                                      first, fault == Fault::Dies ? "dies" : "becomes read-only", second,
-                                     cut == Cut::BaseOpen         ? "with the base open"
-                                         : cut == Cut::BaseClosed ? "once it is closed"
-                                                                  : "once it is opened again after the disc is back")
+                                     cut == Cut::BaseOpen ? "with the base open"
+                                                          : "once it is opened again after the disc is back")
                                  .toStdString());
                 *told = {};
                 EXPECT_EQ(
