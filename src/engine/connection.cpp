@@ -2,7 +2,6 @@
 
 #include "engine/base_file.h"
 #include "engine/failure_watch.h"
-#include "platform/file_calls.h"
 #include "platform/files.h"
 #include "platform/guard.h"
 #include "platform/text.h"
@@ -130,9 +129,12 @@ void Connection::configure()
     if (sqlite3_exec(m_handle, ConnectionSetUp, nullptr, nullptr, nullptr) != SQLITE_OK)
         throw lastError();
     // What the base shows must stay after a power cut: the removal of a journal, by the close of an earlier session or
-    // once SQLite has played it back, is on the disc only once the folder is synced. The journal of a commit whose
-    // outcome was not known may still tell of it there.
-    syncPath(QFileInfo(m_path).absolutePath(), m_path);
+    // once SQLite has played it back, is on the disc only once the folder is synced, and the journal of a commit whose
+    // outcome was not known may still tell of it there. A folder that may not be opened cannot be synced, as SQLite
+    // finds too.
+    if (const int cause = syncFolderOf(QFile::encodeName(QFileInfo(m_path).absoluteFilePath()));
+        cause != 0 && cause != EACCES && cause != EPERM)
+        throw fileError(m_path, cause);
     const auto stored = storedCommitNumber();
     if (!stored)
         throw lastError();

@@ -59,12 +59,13 @@ int watched(sqlite3_file* file, Arguments... arguments)
     return noted(own(file), forward<Method>(file, arguments...));
 }
 
-/// Syncs the folder of the file at `path`: 0, or the errno of the call that failed. A file system whose folders
-/// cannot be synced keeps their names without.
+} // namespace
+
 int syncFolderOf(const char* path)
 {
     const std::string name(path);
-    const std::string folder = name.substr(0, std::max<std::size_t>(name.rfind('/'), 1));
+    const std::size_t slash = name.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : name.substr(0, std::max<std::size_t>(slash, 1));
     const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     const bool synced = descriptor >= 0 && (::fsync(descriptor) == 0 || errno == EINVAL);
     const int code = errno;
@@ -72,6 +73,8 @@ int syncFolderOf(const char* path)
         ::close(descriptor);
     return synced ? 0 : code;
 }
+
+namespace {
 
 /// A sync, which for a new journal syncs its folder too until that succeeds: SQLite syncs it once, as the journal is
 /// first synced, and drops the result, while a journal that the disc may not know of cannot undo a commit. That first
@@ -82,7 +85,11 @@ int sync(sqlite3_file* file, int flags)
     auto* self = reinterpret_cast<File*>(file);
     if (result != SQLITE_OK || !self->unsyncedName)
         return result;
-    if (const int cause = syncFolderOf(self->unsyncedName); cause != 0) {
+    // A folder that may not be opened cannot be synced: SQLite goes on so, and the name stays unknown.
+    const int cause = syncFolderOf(self->unsyncedName);
+    if (cause == EACCES || cause == EPERM)
+        return SQLITE_OK;
+    if (cause != 0) {
         FailureWatch::note(cause);
         return SQLITE_IOERR_DIR_FSYNC;
     }

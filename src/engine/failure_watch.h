@@ -10,6 +10,10 @@ namespace engine {
 /// also tells a FailureWatch of each call that fails.
 const char* watchedFileSystem();
 
+/// Syncs the folder of the file at `path`: 0, or the errno of the call that failed, EACCES or EPERM when the folder
+/// may not be opened. A file system whose folders cannot be synced keeps their names without.
+int syncFolderOf(const char* path);
+
 /// Whether the name of a file that the watched file system opened is known to be on the disc: not that of a journal
 /// that it created, until a sync of its folder has succeeded.
 bool nameIsOnDisc(sqlite3_file* file);

@@ -6,7 +6,9 @@
 #include <QtEndian>
 
 #include <sys/mman.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -733,6 +735,26 @@ TEST_F(DatabaseTest, AKilledTransactionLeavesNothing)
     EXPECT_EQ(count(), 2);
     database.reset();
     EXPECT_THAT(files(), ElementsAre("a.mdb"));
+}
+
+TEST_F(DatabaseTest, OpensAndSavesInAFolderThatMayBeEnteredButNotListed)
+{
+    // Such a folder cannot be opened to be synced. The superuser, whom nothing stops, becomes nobody meanwhile.
+    database.reset();
+    ASSERT_EQ(chmod(QFile::encodeName(path("a.mdb")), 0666), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(folder()), 0333), 0);
+    const uid_t user = geteuid();
+    ASSERT_EQ(seteuid(user == 0 ? 65534 : user), 0);
+    const auto failure = attempt([&] {
+        reopen();
+        database->insert("Gens", {{"NO", 2}, {"NOM", "Deux"}});
+        database.reset();
+    });
+    EXPECT_EQ(seteuid(user), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(folder()), 0700), 0);
+    EXPECT_FALSE(failure) << failure->text().toStdString();
+    reopen();
+    EXPECT_EQ(count(), 2);
 }
 
 TEST_F(DatabaseTest, NobodyElseOpensOrReplacesABaseInUse)
