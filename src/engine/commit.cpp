@@ -98,11 +98,18 @@ std::optional<bool> Connection::holds(qint64 number, bool syncFailed) noexcept
     const std::optional<bool> pending = journalTellsOfATransaction(m_path);
     if (!pending)
         return std::nullopt;
+    // A journal that the disc may not know of undoes nothing after a power cut.
     if (*pending)
-        return false;
+        return journalIsNamed() ? std::optional(false) : std::nullopt;
     if (syncFailed && !syncCommitPoint())
         return std::nullopt;
     return true;
+}
+
+bool Connection::journalIsNamed() const noexcept
+{
+    sqlite3_file* journal = openFile(SQLITE_FCNTL_JOURNAL_POINTER);
+    return journal && nameIsOnDisc(journal);
 }
 
 bool Connection::syncCommitPoint() const noexcept

@@ -128,6 +128,13 @@ void Connection::configure()
 
     if (sqlite3_exec(m_handle, ConnectionSetUp, nullptr, nullptr, nullptr) != SQLITE_OK)
         throw lastError();
+    // What the base shows must stay after a power cut: the removal of a journal, by the close of an earlier session or
+    // once SQLite has played it back, is on the disc only once the folder is synced, and the journal of a commit whose
+    // outcome was not known may still tell of it there. A folder that may not be opened cannot be synced, as SQLite
+    // finds too.
+    if (const int cause = syncFolderOf(QFile::encodeName(QFileInfo(m_path).absoluteFilePath()));
+        cause != 0 && cause != EACCES && cause != EPERM)
+        throw fileError(m_path, cause);
     const auto stored = storedCommitNumber();
     if (!stored)
         throw lastError();

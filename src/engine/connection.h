@@ -125,6 +125,8 @@ private:
     /// Writes the cleared header of the journal again and syncs it, through SQLite's own descriptor. Whether both
     /// succeeded: then the commit point is on the disc.
     bool syncCommitPoint() const noexcept;
+    /// Whether the journal is open, with its name known to be on the disc.
+    bool journalIsNamed() const noexcept;
     /// Whether a stored number is that of a transaction before the last one that wrote, whose outcome was known or not.
     bool isEarlier(qint64 stored) const;
     /// The error of a read of the file or of its journal that fails now, through SQLite's own descriptors.

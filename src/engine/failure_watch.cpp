@@ -1,8 +1,12 @@
 #include "engine/failure_watch.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <string>
 #include <utility>
 
 namespace engine {
@@ -13,6 +17,8 @@ thread_local FailureWatch* watching = nullptr;
 /// A file of the watched file system: the system's own, as SQLite opens it, lies right after this header.
 struct File {
     sqlite3_file header;
+    /// The path of a journal that this file system created, until a sync of its folder has put its name on the disc.
+    const char* unsyncedName = nullptr;
 
     sqlite3_file* own() { return reinterpret_cast<sqlite3_file*>(this + 1); }
 };
@@ -53,6 +59,44 @@ int watched(sqlite3_file* file, Arguments... arguments)
     return noted(own(file), forward<Method>(file, arguments...));
 }
 
+} // namespace
+
+int syncFolderOf(const char* path)
+{
+    const std::string name(path);
+    const std::size_t slash = name.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : name.substr(0, std::max<std::size_t>(slash, 1));
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool synced = descriptor >= 0 && (::fsync(descriptor) == 0 || errno == EINVAL);
+    const int code = errno;
+    if (descriptor >= 0)
+        ::close(descriptor);
+    return synced ? 0 : code;
+}
+
+namespace {
+
+/// A sync, which for a new journal syncs its folder too until that succeeds: SQLite syncs it once, as the journal is
+/// first synced, and drops the result, while a journal that the disc may not know of cannot undo a commit. That first
+/// sync comes before SQLite writes anything into the base, so a failure there is a commit that fails with nothing done.
+int sync(sqlite3_file* file, int flags)
+{
+    const int result = watched<&sqlite3_io_methods::xSync, int>(file, flags);
+    auto* self = reinterpret_cast<File*>(file);
+    if (result != SQLITE_OK || !self->unsyncedName)
+        return result;
+    // A folder that may not be opened cannot be synced: SQLite goes on so, and the name stays unknown.
+    const int cause = syncFolderOf(self->unsyncedName);
+    if (cause == EACCES || cause == EPERM)
+        return SQLITE_OK;
+    if (cause != 0) {
+        FailureWatch::note(cause);
+        return SQLITE_IOERR_DIR_FSYNC;
+    }
+    self->unsyncedName = nullptr;
+    return SQLITE_OK;
+}
+
 // The bases are held under an exclusive lock with a rollback journal, and mapped into no memory: SQLite asks for
 // none of the methods of shared memory or mapping.
 using Methods = sqlite3_io_methods;
@@ -62,7 +106,7 @@ const Methods methods = {
     .xRead = watched<&Methods::xRead, void*, int, sqlite3_int64>,
     .xWrite = watched<&Methods::xWrite, const void*, int, sqlite3_int64>,
     .xTruncate = watched<&Methods::xTruncate, sqlite3_int64>,
-    .xSync = watched<&Methods::xSync, int>,
+    .xSync = sync,
     .xFileSize = watched<&Methods::xFileSize, sqlite3_int64*>,
     .xLock = forward<&Methods::xLock, int>,
     .xUnlock = forward<&Methods::xUnlock, int>,
@@ -78,6 +122,9 @@ int open(sqlite3_vfs* watched, sqlite3_filename name, sqlite3_file* file, int fl
     const int result = system->xOpen(system, name, own(file), flags, outFlags);
     // SQLite closes a file whose methods are set, even when its opening failed.
     file->pMethods = own(file)->pMethods ? &methods : nullptr;
+    // SQLite keeps the name while the file is open.
+    const bool created = (flags & SQLITE_OPEN_MAIN_JOURNAL) != 0 && (flags & SQLITE_OPEN_CREATE) != 0;
+    reinterpret_cast<File*>(file)->unsyncedName = result == SQLITE_OK && created ? name : nullptr;
     return result;
 }
 
@@ -100,6 +147,11 @@ const char* watchedFileSystem()
         return watched.zName;
     }();
     return name;
+}
+
+bool nameIsOnDisc(sqlite3_file* file)
+{
+    return file->pMethods == &methods && !reinterpret_cast<File*>(file)->unsyncedName;
 }
 
 FailureWatch::FailureWatch()

@@ -2,11 +2,21 @@
 
 #include <QtGlobal>
 
+struct sqlite3_file;
+
 namespace engine {
 
 /// The name of the file system through which the engine opens its bases: the system's, as SQLite reaches it, which
 /// also tells a FailureWatch of each call that fails.
 const char* watchedFileSystem();
+
+/// Syncs the folder of the file at `path`: 0, or the errno of the call that failed, EACCES or EPERM when the folder
+/// may not be opened. A file system whose folders cannot be synced keeps their names without.
+int syncFolderOf(const char* path);
+
+/// Whether the name of a file that the watched file system opened is known to be on the disc: not that of a journal
+/// that it created, until a sync of its folder has succeeded.
+bool nameIsOnDisc(sqlite3_file* file);
 
 /// Keeps why the first call with which SQLite reads, writes or syncs a file of the watched file system failed, on this
 /// thread, while it lives. SQLite reports the system's errno as it stands once the statement is over: after a failed

@@ -5,7 +5,10 @@
 
 #include <QtEndian>
 
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -234,6 +237,7 @@ TEST_F(DatabaseTest, ASaveIsToldAsTheDiscHoldsItOnceBack)
         /// The number that the header holds before each run, as another program may leave it, or one that the next
         /// but one makes wrap.
         std::optional<quint32> number = std::nullopt;
+        int laterCode = 0; ///< the error of every failure after the first, when it differs
     };
     const Case cases[] = {
         {Fault::Once, EIO, nullptr},
@@ -244,6 +248,9 @@ TEST_F(DatabaseTest, ASaveIsToldAsTheDiscHoldsItOnceBack)
         {Fault::JournalUnreadable, EIO, nullptr},
         {Fault::ReadOnly, EROFS, "n'est pas accessible"},
         {Fault::ReadOnly, ENOSPC, "Le disque est plein"},
+        {Fault::ReadOnly, EDQUOT, "Le disque est plein"},
+        // The first cause is told, whatever the later calls meet.
+        {Fault::ReadOnly, ENOSPC, "Le disque est plein", std::nullopt, EIO},
         {Fault::ReadOnly, EIO, "Erreur de lecture ou d'écriture"},
     };
     static const char* const faults[] = {"once", "and the disc dies", "and the disc is taken out",
@@ -255,9 +262,10 @@ TEST_F(DatabaseTest, ASaveIsToldAsTheDiscHoldsItOnceBack)
             int uncertain = 0;
             int heardTotal = 0;
             for (qint64 failAt = 1;; ++failAt) {
-                SCOPED_TRACE(compose("change %1 fails with %2, %3%4%5", failAt, strerror(c.code), faults[int(c.fault)],
-                                     alone ? ", out of a transaction" : "",
-                                     c.number ? compose(", from number %1", *c.number) : QString())
+                SCOPED_TRACE(compose("change %1 fails with %2%6, %3%4%5", failAt, strerror(c.code),
+                                     faults[int(c.fault)], alone ? ", out of a transaction" : "",
+                                     c.number ? compose(", from number %1", *c.number) : QString(),
+                                     c.laterCode ? compose(", then %1", strerror(c.laterCode)) : QString())
                                  .toStdString());
                 if (c.number) {
                     database.reset();
@@ -273,7 +281,7 @@ TEST_F(DatabaseTest, ASaveIsToldAsTheDiscHoldsItOnceBack)
                 QStringList heard;
                 database->setDiscHearer([&](const Error& failure) { heard += failure.text(); });
                 fileChanges::trackSyncs();
-                fileChanges::startFailing(failAt, c.code, c.fault);
+                fileChanges::startFailing(failAt, c.code, c.fault, c.laterCode);
                 const auto failure = attempt([&] {
                     const auto insert = [&] { database->insert("Gens", {{"NO", 2}, {"NOM", "Deux"}}); };
                     alone ? database->write(insert) : database->transaction(insert);
@@ -315,6 +323,169 @@ TEST_F(DatabaseTest, ASaveIsToldAsTheDiscHoldsItOnceBack)
                 EXPECT_GT(uncertain, 0) << "no commit failed where the base could not be read again";
         }
     }
+}
+
+TEST_F(DatabaseTest, TheFirstSaveOfASessionPutsItsJournalsNameOnTheDisc)
+{
+    // SQLite syncs the folder once, as it first syncs the journal that it creates for the session, and drops the
+    // result: a later save that the disc stops at the clearing of the journal would be told as undone by a journal that
+    // a power cut can take away. What a child process was told of its two saves, which the power cut ends: whether
+    // each is in the base (0), is not (1) or cannot be known (2), and how many changes each made; then, after an
+    // unknown outcome, what the base showed once opened again.
+    struct Told {
+        int first = 0;
+        int second = 0;
+        qint64 firstChanges = 0;
+        qint64 secondChanges = 0;
+        qint64 shown = -1;
+    };
+    auto* told =
+        static_cast<Told*>(mmap(nullptr, sizeof(Told), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+    ASSERT_NE(told, MAP_FAILED);
+    const auto verdict = [](const std::optional<Error>& failure, int heard) {
+        return !failure || heard > 0 ? 0 : failure->number() == Error::Uncertain ? 2 : 1;
+    };
+    enum class Cut { BaseOpen, ReopenedFirst };
+    database.reset();
+    int unknown = 0;
+    using fileChanges::Fault;
+    // The base closed before the cut is ASaveIsToldAsTheDiscHoldsItOnceBack's.
+    for (const auto& [cut, fault] : {std::pair{Cut::BaseOpen, Fault::ReadOnly}, {Cut::ReopenedFirst, Fault::Dies}}) {
+        for (qint64 first = 1;; ++first) {
+            qint64 second = 1;
+            for (;; ++second) {
+                SCOPED_TRACE(compose("change %1 of the first save of the session fails once, then the disc %2 at "
+                                     "change %3 of the second, and the power is cut %4",
+                                     first, fault == Fault::Dies ? "dies" : "becomes read-only", second,
+                                     cut == Cut::BaseOpen ? "with the base open"
+                                                          : "once it is opened again after the disc is back")
+                                 .toStdString());
+                *told = {};
+                EXPECT_EQ(
+                    inChild([&]() -> int {
+                        fileChanges::trackSyncs();
+                        reopen();
+                        int heard = 0;
+                        told->first = verdict(
+                            save(*database, 2, first, fileChanges::Fault::Once, told->firstChanges, heard), heard);
+                        heard = 0;
+                        told->second = verdict(save(*database, 3, second, fault, told->secondChanges, heard), heard);
+                        if (cut != Cut::BaseOpen)
+                            database.reset();
+                        if (cut == Cut::ReopenedFirst && (told->first == 2 || told->second == 2)) {
+                            reopen();
+                            told->shown = count();
+                            database.reset();
+                        }
+                        fileChanges::cutPower();
+                    }),
+                    SIGKILL);
+                reopen();
+                const qint64 held = count();
+                // The base is as it was before each run.
+                database->connection().execute("DELETE FROM Gens WHERE NO > 1");
+                database.reset();
+                if (told->firstChanges < first)
+                    break;
+                EXPECT_EQ(files(), QStringList{"a.mdb"});
+                if (told->shown >= 0) {
+                    EXPECT_EQ(held, told->shown) << "the power cut undid what the base showed";
+                }
+                unknown += told->first == 2 || told->second == 2;
+                const qint64 told2 = told->first == 0;
+                const qint64 told3 = told->second == 0;
+                if (told->first != 2 && told->second != 2) {
+                    EXPECT_EQ(held, 1 + told2 + told3) << "told " << told->first << ", " << told->second;
+                } else if (told->first != 2) {
+                    EXPECT_TRUE(held == 1 + told2 || held == 2 + told2) << "told " << told->first << ", unknown";
+                }
+                if (told->secondChanges < second)
+                    break;
+            }
+            if (told->firstChanges < first)
+                break;
+        }
+    }
+    EXPECT_GT(unknown, 0) << "no save failed where the base could not be read again";
+    munmap(told, sizeof(Told));
+}
+
+TEST_F(DatabaseTest, AHeaderThatNoCommitOfTheSessionCanHaveLeftProvesNothing)
+{
+    // Another program, or a disc that gives back other bytes, may leave in the header a number that no transaction
+    // of the connection gave, or one from before a transaction that is known to be in the file.
+    const QString file = path("a.mdb");
+    const auto writeHeader = [&](quint32 number) {
+        number = qToBigEndian(number);
+        QFile base(file);
+        ASSERT_TRUE(base.open(QIODevice::ReadWrite) && base.seek(60)
+                    && base.write(reinterpret_cast<const char*>(&number), 4) == 4);
+    };
+    // A save whose first sync fails: SQLite has written nothing into the base yet.
+    const auto failAtItsFirstSync = [&](int number) {
+        fileChanges::failCall(fileChanges::Call::Sync, 1, EIO);
+        const auto failure = attempt([&] {
+            database->transaction([&] { database->insert("Gens", {{"NO", number}, {"NOM", compose("N%1", number)}}); });
+        });
+        fileChanges::stop();
+        return failure;
+    };
+    for (const bool foreign : {false, true}) {
+        SCOPED_TRACE(foreign ? "a number that no transaction gave" : "a number from before a proven transaction");
+        // A save whose outcome is not known, once its number is in the header: the disc dies at its end.
+        quint32 unknown = 0;
+        for (qint64 failAt = 1; unknown == 0; ++failAt) {
+            reopen();
+            database->connection().execute("DELETE FROM Gens WHERE NO > 1");
+            const quint32 before = headerNumber(file);
+            qint64 changes = 0;
+            int heard = 0;
+            const auto failure = save(*database, 2, failAt, fileChanges::Fault::Dies, changes, heard);
+            ASSERT_GE(changes, failAt) << "no save failed where the base could not be read again";
+            // The disc is back: SQLite plays back what the journal still tells of.
+            (void)count();
+            if (failure && failure->number() == Error::Uncertain && headerNumber(file) != before)
+                unknown = headerNumber(file);
+        }
+        // A save that fails before its commit point proves that one in the file.
+        const auto undone = failAtItsFirstSync(3);
+        ASSERT_TRUE(undone && undone->number() != Error::Uncertain);
+        (void)count();
+        ASSERT_EQ(headerNumber(file), unknown);
+
+        // SQLite reads it again once its page is out of the cache, and the journal then gives it back.
+        writeHeader(foreign ? 0x1234567 : unknown - 1);
+        database->connection().releaseCache();
+        const auto failure = failAtItsFirstSync(4);
+        ASSERT_TRUE(failure);
+        EXPECT_EQ(failure->number(), Error::Uncertain) << failure->text().toStdString();
+    }
+}
+
+TEST_F(DatabaseTest, AFailedTruncationOfTheJournalIsHeard)
+{
+    // Once a commit is in, SQLite cuts a journal that has grown past its limit: a save that changes more than that of
+    // the base. The failure comes after the commit point, and its cause is the one told.
+    database->transaction([&] {
+        for (int no = 2; no < 300; ++no)
+            database->insert("Gens", {{"NO", no}, {"NOM", toText(no)}, {"NOTE", QString(4000, u'x')}});
+    });
+    QStringList heard;
+    database->setDiscHearer([&](const Error& failure) { heard += failure.text(); });
+    fileChanges::failCall(fileChanges::Call::Truncation, 1, ENOSPC);
+    const auto failure =
+        attempt([&] { database->transaction([&] { database->connection().execute("UPDATE Gens SET NOTE = 'y'"); }); });
+    const bool truncated = fileChanges::callFailed();
+    fileChanges::stop();
+    database->setDiscHearer({});
+    ASSERT_TRUE(truncated) << "no truncation";
+    EXPECT_FALSE(failure) << failure->text().toStdString();
+    ASSERT_EQ(heard.size(), 1);
+    EXPECT_TRUE(heard[0].startsWith("Le disque est plein")) << heard[0].toStdString();
+    reopen();
+    Statement changed = database->connection().prepare("SELECT COUNT(*) FROM Gens WHERE NOTE = 'y'");
+    ASSERT_TRUE(changed.step());
+    EXPECT_EQ(changed.value(0), Value(299));
 }
 
 TEST_F(DatabaseTest, TwoFailedCommitsInARowAreToldAsTheBaseHoldsThem)
@@ -472,6 +643,55 @@ TEST_F(ReportedTransaction, AnUnknownOutcomeKeepsTheEarlierReportUnderANameOfIts
     EXPECT_GT(unknown, 0) << "no commit failed where the base could not tell";
 }
 
+TEST_F(ReportedTransaction, APowerCutLeavesNoReportThatTellsOfWhatTheBaseDoesNotHold)
+{
+    // The base and the reports lie in folders of their own, which the base's syncs do not reach.
+    database.reset();
+    auto* changes =
+        static_cast<qint64*>(mmap(nullptr, sizeof(qint64), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+    ASSERT_NE(changes, MAP_FAILED);
+    for (qint64 cutAt = 1;; ++cutAt) {
+        SCOPED_TRACE(compose("the power is cut before change %1", cutAt).toStdString());
+        *changes = 0;
+        const pid_t child = fork();
+        if (child == 0) {
+            fileChanges::cutPowerAt(cutAt);
+            database = Database::open(path("base/a.mdb"), "secret");
+            FileWriter report(target);
+            (void)database->transaction(report, [&] {
+                database->insert("Gens", {{"NO", 1}});
+                report.write("nouveau");
+            });
+            *changes = fileChanges::count();
+            fileChanges::cutPower();
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        database = Database::open(path("base/a.mdb"), "secret");
+        removeStaleWorkFiles(path("rapports"));
+        const bool done = *changes > 0 && cutAt > *changes;
+        const qint64 held = rows();
+        EXPECT_EQ(held, done ? 1 : held);
+        for (const QString& name : reports()) {
+            const QByteArray said = readFile(path("rapports/" + name));
+            if (name == "compte-rendu.txt")
+                EXPECT_EQ(said, held == 1 ? "nouveau" : "ancien") << "the report does not tell of the base";
+            else
+                EXPECT_EQ(name + said, "compte-rendu (ancien).txtancien");
+        }
+        EXPECT_TRUE(!done || reports() == QStringList{"compte-rendu.txt"});
+        database->connection().execute("DELETE FROM Gens");
+        database.reset();
+        for (const QString& name : reports())
+            QFile::remove(path("rapports/" + name));
+        writeFile("rapports/compte-rendu.txt", "ancien");
+        if (done)
+            break;
+    }
+    munmap(changes, sizeof(qint64));
+}
+
 TEST_F(ReportedTransaction, TellsWhetherRowsChangedAndRefusesToRunWithinAnotherTransaction)
 {
     const auto reported = [&](const std::function<void()>& work) {
@@ -515,6 +735,26 @@ TEST_F(DatabaseTest, AKilledTransactionLeavesNothing)
     EXPECT_EQ(count(), 2);
     database.reset();
     EXPECT_THAT(files(), ElementsAre("a.mdb"));
+}
+
+TEST_F(DatabaseTest, OpensAndSavesInAFolderThatMayBeEnteredButNotListed)
+{
+    // Such a folder cannot be opened to be synced. The superuser, whom nothing stops, becomes nobody meanwhile.
+    database.reset();
+    ASSERT_EQ(chmod(QFile::encodeName(path("a.mdb")), 0666), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(folder()), 0333), 0);
+    const uid_t user = geteuid();
+    ASSERT_EQ(seteuid(user == 0 ? 65534 : user), 0);
+    const auto failure = attempt([&] {
+        reopen();
+        database->insert("Gens", {{"NO", 2}, {"NOM", "Deux"}});
+        database.reset();
+    });
+    EXPECT_EQ(seteuid(user), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(folder()), 0700), 0);
+    EXPECT_FALSE(failure) << failure->text().toStdString();
+    reopen();
+    EXPECT_EQ(count(), 2);
 }
 
 TEST_F(DatabaseTest, NobodyElseOpensOrReplacesABaseInUse)

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -24,6 +25,10 @@ std::atomic<qint64> changes = 0;
 std::atomic<qint64> limit = 0;
 std::atomic<qint64> failing = 0;
 std::atomic<int> failure = 0;
+std::atomic<int> laterFailure = 0; ///< the error of the failures after the first; the first's when 0
+std::atomic<int> failingCall = -1; ///< the kind of call that failCall() makes fail
+std::atomic<qint64> callsLeft = 0; ///< until the one that fails
+std::atomic<int> callFailure = 0;
 std::atomic<fileChanges::Fault> fault = fileChanges::Fault::Once;
 std::atomic<bool> gone = false; ///< every call on a file fails, the disc being dead or taken out
 std::atomic<bool> journalBlind = false; ///< every read of a journal fails
@@ -33,6 +38,7 @@ QByteArray unwritableFolder;
 QByteArray fullFolder;
 std::atomic<qint64> room = 0;
 bool killsAtName = false;
+std::atomic<bool> cutsPower = false; ///< the change of number `limit` cuts the power instead of killing
 
 /// Whether naming a file `path` must fail, as on a full disc. It may kill the process instead.
 bool refusesName(const char* path)
@@ -141,6 +147,129 @@ Tracked* trackedFile(int descriptor)
     return &file;
 }
 
+/// What a name of a folder led to before the first change of it since the folder was last synced.
+struct Former {
+    enum class Kind { Absent, File, Link, Other } kind = Kind::Absent;
+    int descriptor = -1; ///< for a file: holds it, to put it back under the name
+    QByteArray target; ///< for a link
+};
+
+/// A folder whose names trackSyncs() follows, with what each name that has changed since its last sync led to.
+struct TrackedFolder {
+    int descriptor = -1;
+    std::map<QByteArray, Former> names;
+};
+
+std::map<std::pair<dev_t, ino_t>, TrackedFolder> trackedFolders;
+/// Descriptors kept open until dropUnsynced(): closing one would drop the locks that the process holds on its file.
+std::vector<int> held;
+
+/// The C library's own calls, which neither count nor fail.
+int realOpenAt(int folder, const char* path, int flags, mode_t mode = 0)
+{
+    static auto* const real = next<decltype(::openat)>("openat");
+    return real(folder, path, flags, mode);
+}
+
+int realStatAt(int folder, const char* path, struct stat* status)
+{
+    static auto* const real = next<decltype(::fstatat)>("fstatat");
+    return real(folder, path, status, AT_SYMLINK_NOFOLLOW);
+}
+
+/// Notes what `path`, from `folder`, leads to before a change of that name, unless a change since its folder's last
+/// sync was noted already: a power cut puts it back.
+void noteName(int folder, const char* path)
+{
+    if (!tracking.load(std::memory_order_relaxed))
+        return;
+    const std::lock_guard hold(trackedLock);
+    const QByteArrayView whole(path);
+    const qsizetype slash = whole.lastIndexOf('/');
+    const QByteArray folderPath = slash < 0 ? QByteArray(".")
+        : slash == 0                        ? QByteArray("/")
+                                            : whole.first(slash).toByteArray();
+    const QByteArray name = whole.sliced(slash + 1).toByteArray();
+    const int opened = realOpenAt(folder, folderPath.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    struct stat status = {};
+    if (opened < 0)
+        return;
+    if (::fstat(opened, &status) != 0 || name.isEmpty()) {
+        ::close(opened);
+        return;
+    }
+    const auto [found, added] = trackedFolders.try_emplace({status.st_dev, status.st_ino});
+    TrackedFolder& tracked = found->second;
+    if (added)
+        tracked.descriptor = opened;
+    else
+        ::close(opened);
+    const auto [former, first] = tracked.names.try_emplace(name);
+    if (!first || realStatAt(tracked.descriptor, name.constData(), &status) != 0)
+        return;
+    if (S_ISREG(status.st_mode)) {
+        former->second.kind = Former::Kind::File;
+        former->second.descriptor =
+            realOpenAt(tracked.descriptor, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (former->second.descriptor < 0)
+            ::abort();
+    } else if (S_ISLNK(status.st_mode)) {
+        former->second.kind = Former::Kind::Link;
+        former->second.target.resize(4096);
+        const ssize_t size = ::readlinkat(tracked.descriptor, name.constData(), former->second.target.data(), 4096);
+        former->second.target.resize(qMax(size, ssize_t(0)));
+    } else {
+        former->second.kind = Former::Kind::Other;
+    }
+}
+
+/// After a sync of the folder open at `descriptor` that succeeded, its names are on the disc as they stand.
+void endFolderSync(int descriptor)
+{
+    const std::lock_guard hold(trackedLock);
+    struct stat status = {};
+    if (::fstat(descriptor, &status) != 0)
+        return;
+    const auto found = trackedFolders.find({status.st_dev, status.st_ino});
+    if (found == trackedFolders.end())
+        return;
+    for (const auto& [name, former] : found->second.names) {
+        if (former.descriptor >= 0)
+            held.push_back(former.descriptor);
+    }
+    ::close(found->second.descriptor);
+    trackedFolders.erase(found);
+}
+
+/// Puts a name back as it was on the disc: what it led to, with its content as the disc holds it.
+void putBack(int folder, const QByteArray& name, const Former& former)
+{
+    static auto* const unlinkat = next<decltype(::unlinkat)>("unlinkat");
+    static auto* const pread = next<decltype(::pread)>("pread");
+    static auto* const pwrite = next<decltype(::pwrite)>("pwrite");
+    struct stat now = {};
+    struct stat was = {};
+    const bool present = realStatAt(folder, name.constData(), &now) == 0;
+    if (former.kind == Former::Kind::Other || (present && S_ISDIR(now.st_mode)))
+        return;
+    if (former.kind == Former::Kind::File && ::fstat(former.descriptor, &was) == 0 && present
+        && now.st_dev == was.st_dev && now.st_ino == was.st_ino)
+        return;
+    if (present && unlinkat(folder, name.constData(), 0) != 0)
+        ::abort();
+    if (former.kind == Former::Kind::Link && ::symlinkat(former.target.constData(), folder, name.constData()) != 0)
+        ::abort();
+    if (former.kind != Former::Kind::File)
+        return;
+    // The file again under its name, as a copy: the name that led to it may lead elsewhere now.
+    const int copy = realOpenAt(folder, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, was.st_mode & 07777);
+    QByteArray content(was.st_size, '\0');
+    if (copy < 0 || pread(former.descriptor, content.data(), content.size(), 0) != content.size()
+        || pwrite(copy, content.constData(), content.size(), 0) != content.size())
+        ::abort();
+    ::close(copy);
+}
+
 /// Tracks a change of the file open at `descriptor` while it is made: a write at `offset`, or where the file stands.
 class Tracking {
 public:
@@ -222,8 +351,11 @@ bool change(bool onPath = true)
     if (!counting.load(std::memory_order_relaxed))
         return false;
     const qint64 number = changes.fetch_add(1) + 1;
-    if (number == limit.load())
+    if (number == limit.load()) {
+        if (cutsPower)
+            fileChanges::cutPower();
         ::kill(::getpid(), SIGKILL);
+    }
     if (gone || readOnly)
         return fails(onPath);
     if (number != failing.load())
@@ -231,15 +363,34 @@ bool change(bool onPath = true)
     gone = fault == fileChanges::Fault::Dies || fault == fileChanges::Fault::Vanishes;
     journalBlind = fault == fileChanges::Fault::JournalUnreadable;
     readOnly = fault == fileChanges::Fault::ReadOnly;
-    return fails(onPath);
+    fails(onPath);
+    if (laterFailure != 0)
+        failure = laterFailure.load();
+    return true;
+}
+
+/// Whether a call of that kind must fail, with errno set, as failCall() says.
+bool callFails(fileChanges::Call call)
+{
+    if (failingCall.load(std::memory_order_relaxed) != int(call) || !counting || callsLeft.fetch_sub(1) != 1)
+        return false;
+    errno = callFailure;
+    return true;
 }
 
 /// A sync through the C library's `real`, which counts as a change: after it, the changes that it should keep are on
 /// the disc, or lost when it fails.
 int countedSync(int descriptor, int (*real)(int))
 {
-    const int result = change(false) ? -1 : real(descriptor);
-    endSync(descriptor, result == 0);
+    struct stat status = {};
+    const bool folder = ::fstat(descriptor, &status) == 0 && S_ISDIR(status.st_mode);
+    const int result = change(false) || callFails(folder ? fileChanges::Call::FolderSync : fileChanges::Call::Sync)
+        ? -1
+        : real(descriptor);
+    if (tracking.load(std::memory_order_relaxed) && result == 0 && folder)
+        endFolderSync(descriptor);
+    else
+        endSync(descriptor, result == 0);
     return result;
 }
 
@@ -292,17 +443,51 @@ namespace fileChanges {
 void start(qint64 killAt)
 {
     changes = 0;
+    callsLeft = 1;
     limit = killAt;
     failing = 0;
+    cutsPower = false;
     counting = true;
 }
 
-void startFailing(qint64 failAt, int code, Fault how)
+void cutPowerAt(qint64 cutAt)
+{
+    trackSyncs();
+    start(cutAt);
+    cutsPower = true;
+}
+
+void cutPower()
+{
+    // Nothing that another thread does from now on reaches the disc.
+    failure = EIO;
+    gone = true;
+    counting = true;
+    dropUnsynced();
+    ::kill(::getpid(), SIGKILL);
+    ::_exit(1);
+}
+
+void startFailing(qint64 failAt, int code, Fault how, int laterCode)
 {
     start();
     failure = code;
+    laterFailure = laterCode;
     fault = how;
     failing = failAt;
+}
+
+void failCall(Call call, qint64 number, int code)
+{
+    start();
+    callFailure = code;
+    callsLeft = number;
+    failingCall = int(call);
+}
+
+bool callFailed()
+{
+    return callsLeft <= 0;
 }
 
 void stop()
@@ -310,6 +495,9 @@ void stop()
     counting = false;
     limit = 0;
     failing = 0;
+    laterFailure = 0;
+    failingCall = -1;
+    cutsPower = false;
     fault = Fault::Once;
     gone = false;
     journalBlind = false;
@@ -347,8 +535,20 @@ void dropUnsynced()
         if (pwrite(file.descriptor, content.constData(), content.size(), 0) != content.size()
             || ftruncate(file.descriptor, content.size()) != 0)
             ::abort();
-        ::close(file.descriptor);
+        held.push_back(file.descriptor);
     }
+    // Then the names, each as its folder's last sync left it, leading to files whose content is back already.
+    for (auto& [key, folder] : trackedFolders) {
+        for (const auto& [name, former] : folder.names) {
+            putBack(folder.descriptor, name, former);
+            if (former.descriptor >= 0)
+                held.push_back(former.descriptor);
+        }
+        held.push_back(folder.descriptor);
+    }
+    std::ranges::for_each(held, ::close);
+    held.clear();
+    trackedFolders.clear();
     tracked.clear();
     tracking = false;
 }
@@ -462,7 +662,7 @@ ssize_t pwritev(int descriptor, const struct iovec* vectors, int count, off_t of
 
 int ftruncate(int descriptor, off_t length)
 {
-    if (changeOf(descriptor))
+    if (changeOf(descriptor) || callFails(fileChanges::Call::Truncation))
         return -1;
     Tracking tracking(descriptor, 0);
     TRACKED(ftruncate, truncated, (length), descriptor, length);
@@ -470,7 +670,7 @@ int ftruncate(int descriptor, off_t length)
 
 int ftruncate64(int descriptor, off64_t length)
 {
-    if (changeOf(descriptor))
+    if (changeOf(descriptor) || callFails(fileChanges::Call::Truncation))
         return -1;
     Tracking tracking(descriptor, 0);
     TRACKED(ftruncate64, truncated, (length), descriptor, length);
@@ -481,6 +681,20 @@ int truncate(const char* path, off_t length)
     if (change())
         return -1;
     FORWARD(truncate, path, length);
+}
+
+int close(int descriptor)
+{
+    static auto* const real = next<decltype(::close)>("close");
+    struct stat status = {};
+    if (failingCall.load(std::memory_order_relaxed) == int(fileChanges::Call::Close)
+        && ::fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) && callFails(fileChanges::Call::Close)) {
+        const int code = errno;
+        real(descriptor);
+        errno = code;
+        return -1;
+    }
+    return real(descriptor);
 }
 
 int fsync(int descriptor)
@@ -499,6 +713,8 @@ int rename(const char* from, const char* to)
 {
     if (change())
         return -1;
+    noteName(AT_FDCWD, from);
+    noteName(AT_FDCWD, to);
     if (refusesName(to))
         return -1;
     FORWARD(rename, from, to);
@@ -508,6 +724,8 @@ int renameat(int fromFolder, const char* from, int toFolder, const char* to)
 {
     if (change())
         return -1;
+    noteName(fromFolder, from);
+    noteName(toFolder, to);
     if (refusesName(to))
         return -1;
     FORWARD(renameat, fromFolder, from, toFolder, to);
@@ -515,8 +733,10 @@ int renameat(int fromFolder, const char* from, int toFolder, const char* to)
 
 int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned int flags)
 {
-    if (change())
+    if (change() || callFails(fileChanges::Call::Rename))
         return -1;
+    noteName(fromFolder, from);
+    noteName(toFolder, to);
     if (refusesName(to))
         return -1;
     FORWARD(renameat2, fromFolder, from, toFolder, to, flags);
@@ -526,6 +746,7 @@ int link(const char* from, const char* to)
 {
     if (change())
         return -1;
+    noteName(AT_FDCWD, to);
     if (refusesName(to))
         return -1;
     FORWARD(link, from, to);
@@ -535,6 +756,7 @@ int linkat(int fromFolder, const char* from, int toFolder, const char* to, int f
 {
     if (change())
         return -1;
+    noteName(toFolder, to);
     if (refusesName(to))
         return -1;
     FORWARD(linkat, fromFolder, from, toFolder, to, flags);
@@ -544,6 +766,7 @@ int unlink(const char* path)
 {
     if (change())
         return -1;
+    noteName(AT_FDCWD, path);
     FORWARD(unlink, path);
 }
 
@@ -551,6 +774,7 @@ int unlinkat(int folder, const char* path, int flags)
 {
     if (change())
         return -1;
+    noteName(folder, path);
     FORWARD(unlinkat, folder, path, flags);
 }
 
@@ -562,8 +786,11 @@ int unlinkat(int folder, const char* path, int flags)
     va_end(arguments);                                                                                                 \
     if (creates(flags) ? change() : lookUpFails() || writeOpenFails(flags))                                            \
         return -1;                                                                                                     \
+    if ((flags & O_CREAT) != 0 && (flags & O_TMPFILE) != O_TMPFILE)                                                    \
+        noteName(FOLDER, path);                                                                                        \
     FORWARD(name, __VA_ARGS__, flags, mode)
 
+#define FOLDER AT_FDCWD
 int open(const char* path, int flags, ...)
 {
     if (refusesCreation(path, flags))
@@ -578,6 +805,8 @@ int open64(const char* path, int flags, ...)
     OPEN_COUNTED(open64, path);
 }
 
+#undef FOLDER
+#define FOLDER folder
 int openat(int folder, const char* path, int flags, ...)
 {
     OPEN_COUNTED(openat, folder, path);
@@ -587,6 +816,8 @@ int openat64(int folder, const char* path, int flags, ...)
 {
     OPEN_COUNTED(openat64, folder, path);
 }
+
+#undef FOLDER
 
 // Look-ups, which a disc that is gone fails too.
 #define LOOK_UP(name, ...)                                                                                             \

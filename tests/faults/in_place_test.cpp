@@ -55,6 +55,8 @@ protected:
         EXPECT_GT(warned, 0) << "no run had its file in place before the disc failed";
     }
 
+    void open() { running.attach(std::make_unique<Base>(engine::Database::open(file, running.Mot_De_Passe()))); }
+
     Listener listener;
     Session running{listener, settings};
     const QString file = path("Base.mdb");
@@ -128,7 +130,11 @@ TEST_F(InPlace, AnExportIsToldAsWrittenOnceItsFileBearsItsName)
     int unmarked = 0;
     failEachChange(
         [&] {
-            running.attach(std::make_unique<Base>(engine::Database::open(file, running.Mot_De_Passe())));
+            // The opening syncs the base's folder, which may fail too.
+            if (const auto failure = attempt([&] { open(); })) {
+                listener.heard += failure->text();
+                return;
+            }
             running.position.No_Collection_Courant = 1;
             exchange::Exportation_Collection(running);
         },
@@ -150,9 +156,9 @@ TEST_F(InPlace, APdfIsWrittenOnceItBearsItsName)
     m_made = path("Auteurs.pdf");
     failEachChange(
         [&] {
-            running.attach(std::make_unique<Base>(engine::Database::open(file, running.Mot_De_Passe())));
             std::optional<Error> disc;
             if (const auto failure = attempt([&] {
+                    open();
                     disc = reports::Impression_Pdf(running, {.code = "AuteursListe"}, m_made, [](int) { return true; });
                 }))
                 listener.heard += failure->text();

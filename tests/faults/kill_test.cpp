@@ -1,6 +1,7 @@
-// Every command that writes is killed at each call that changes a file, then at random moments, and what it leaves
-// must be sound. CORBELUNE_KILLS sets how many rounds of each kind a command gets (4 by default); with at least as many
-// as the command makes changes, it is killed before every one of them.
+// Every command that writes is killed at each call that changes a file, then at random moments, and the power is cut
+// before the same calls and once it is over, and what it leaves must be sound. CORBELUNE_KILLS sets how many rounds of
+// each kind a command gets (4 by default); with at least as many as the command makes changes, it is killed before
+// every one of them.
 
 #include "base/conversion.h"
 #include "base/copies.h"
@@ -52,12 +53,16 @@ struct Command {
     QString upgrade;
     /// Files that a kill may leave, and that the next run takes for what a dead process left, as a lock.
     QStringList leftovers;
+    /// Whether the files that the command writes wait for no sync, as the pages of a site, which can be made again: a
+    /// power cut may leave any of them cut short, so it is not tried.
+    bool cached = false;
 };
 
 struct Outcome {
     int status = 0;
     qint64 changes = 0;
     std::vector<std::pair<qint64, QString>> prompts; ///< with the number of changes made before each
+    qint64 opening = 0; ///< the changes made once the command has opened the base, which syncs its folder
 };
 
 /// A check whose progress nobody watches.
@@ -91,7 +96,8 @@ protected:
                         user.expectQuestion("Voulez-vous les visualiser ?", Answer::No);
                         mPublication::Publication_Creation(session);
                     },
-                .proofs = {"*"}};
+                .proofs = {"*"},
+                .cached = true};
     }
 
     void merge(const tools::Famille_Fusion& family, int removed, int kept)
@@ -102,6 +108,8 @@ protected:
     void attach(bool spilling = false)
     {
         auto opened = std::make_unique<Base>(engine::Database::open(file, session.Mot_De_Passe()));
+        if (m_opening < 0)
+            m_opening = fileChanges::count();
         // So small a cache that a transaction reaches the file long before its end.
         if (spilling)
             opened->database().connection().execute("PRAGMA cache_size = 10");
@@ -126,9 +134,10 @@ protected:
         reopen(command);
         const Folder after = snapshot();
         ASSERT_NE(before, after);
-        // A prompt after the first change tells of the end: killed right after it, the command must have done all.
+        // A prompt after the first change of the command's own tells of the end: killed right after it, the command
+        // must have done all.
         for (const auto& [changes, prompt] : whole.prompts) {
-            if (changes == 0 || changes == whole.changes)
+            if (changes <= whole.opening || changes == whole.changes)
                 continue;
             ASSERT_TRUE(WIFSIGNALED(run(command, changes + 1, false).status));
             verify(command, before, after, compose("killed after the prompt: %1", prompt), true);
@@ -156,9 +165,24 @@ protected:
             if (HasFatalFailure())
                 return;
         }
+        // A power cut at the same points keeps only what the disc was told to keep; once the command is over, it must
+        // keep all that the command told as done.
+        for (const qint64 point : command.cached ? std::set<qint64>{} : points) {
+            ASSERT_TRUE(WIFSIGNALED(run(command, point, false, std::nullopt, Stop::PowerCut).status));
+            verify(command, before, after, compose("power cut before change %1 of %2", point, whole.changes));
+            if (HasFatalFailure())
+                return;
+        }
+        if (!command.cached) {
+            ASSERT_TRUE(WIFSIGNALED(run(command, 0, false, std::nullopt, Stop::PowerCut).status));
+            verify(command, before, after, "power cut once the command is over", true);
+            if (HasFatalFailure())
+                return;
+        }
         std::cout << ::testing::UnitTest::GetInstance()->current_test_info()->name() << ": " << whole.changes
                   << " changes, killed before " << points.size() << " of them and at " << rounds << " random moments; "
-                  << interrupted << " rounds interrupted, every one sound\n";
+                  << interrupted << " rounds interrupted, every one sound"
+                  << (command.cached ? "" : "; the power cut before as many and at the end, every one sound") << "\n";
     }
 
     const QString file = path("Base.mdb");
@@ -186,9 +210,12 @@ private:
             writeFile(name, content);
     }
 
-    /// Runs the command on the start in a child process, killed before change `killAt` or after `delay`.
+    enum class Stop { Kill, PowerCut };
+
+    /// Runs the command on the start in a child process, killed before change `killAt` or after `delay`, or with the
+    /// power cut before change `killAt`, or once the command is over without one.
     Outcome run(const Command& command, qint64 killAt, bool listen,
-                std::optional<std::chrono::nanoseconds> delay = std::nullopt)
+                std::optional<std::chrono::nanoseconds> delay = std::nullopt, Stop stop = Stop::Kill)
     {
         restoreStart();
         int channel[2];
@@ -204,9 +231,16 @@ private:
                 user.watcher = [&](const QString& text) {
                     heard += compose("%1 %2\n", fileChanges::count(), text).toUtf8();
                 };
-            fileChanges::start(killAt);
+            if (stop == Stop::PowerCut)
+                fileChanges::cutPowerAt(killAt);
+            else
+                fileChanges::start(killAt);
+            m_opening = -1;
             const int error = errorOf(command.run);
-            const QByteArray report = QByteArray::number(fileChanges::count()) + '\n' + heard;
+            if (stop == Stop::PowerCut)
+                fileChanges::cutPower();
+            const QByteArray report =
+                compose("%1 %2\n", fileChanges::count(), qMax(m_opening, qint64(0))).toUtf8() + heard;
             user.verify();
             session.detach();
             const bool failed = error != 0 || HasFailure();
@@ -226,7 +260,9 @@ private:
         Outcome outcome;
         waitpid(child, &outcome.status, 0);
         const QList<QByteArray> lines = report.split('\n');
-        outcome.changes = lines.value(0).toLongLong();
+        const QList<QByteArray> counts = lines.value(0).split(' ');
+        outcome.changes = counts.value(0).toLongLong();
+        outcome.opening = counts.value(1).toLongLong();
         for (const QByteArray& line : lines.mid(1)) {
             if (const qsizetype blank = line.indexOf(' '); blank > 0)
                 outcome.prompts.emplace_back(line.left(blank).toLongLong(), QString::fromUtf8(line.mid(blank + 1)));
@@ -416,6 +452,7 @@ private:
     }
 
     std::map<QString, QByteArray> m_start;
+    qint64 m_opening = 0; ///< in the command's process, the changes made when it first opened the base; -1 until then
 };
 
 /// On the example base: a second register in its collection, a second collection in its commune and a second commune

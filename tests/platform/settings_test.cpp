@@ -103,8 +103,11 @@ TEST_F(SettingsFile, AreSavedWholeOrNotAtAllAndAFailureNamesTheFile)
                 compose("Les réglages n'ont pas pu être enregistrés : le fichier %1 garde ceux d'avant.\n", file)))
                 << failure->text().toStdString();
             EXPECT_EQ(settings.text("Dossiers", "Dossier_Bases"), held) << "the settings are not those of the file";
-        } else {
+        } else if (!disc) {
             EXPECT_EQ(held, "/home/moi/autres") << "a save told as done is not in the file";
+        } else {
+            // Told as done with the disc's warning: the sync of its folder failed, and may have lost the new name.
+            EXPECT_TRUE(held == "/home/moi/autres" || after == before) << "the earlier file is not whole";
         }
         removeStaleWorkFiles(folder()); // what a disc that died left
         for (const char* lock : {".lock", ".lock.rmlock"})
