@@ -132,8 +132,7 @@ void Connection::configure()
     // once SQLite has played it back, is on the disc only once the folder is synced, and the journal of a commit whose
     // outcome was not known may still tell of it there. A folder that may not be opened cannot be synced, as SQLite
     // finds too.
-    if (const int cause = syncFolderOf(QFile::encodeName(QFileInfo(m_path).absoluteFilePath()));
-        cause != 0 && cause != EACCES && cause != EPERM)
+    if (const int cause = syncFolderOf(m_path); cause != 0 && cause != EACCES && cause != EPERM)
         throw fileError(m_path, cause);
     const auto stored = storedCommitNumber();
     if (!stored)

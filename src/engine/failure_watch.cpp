@@ -1,12 +1,13 @@
 #include "engine/failure_watch.h"
 
-#include <fcntl.h>
-#include <sqlite3.h>
-#include <unistd.h>
+#include "platform/file_calls.h"
 
-#include <algorithm>
+#include <QFile>
+#include <QFileInfo>
+
+#include <sqlite3.h>
+
 #include <cerrno>
-#include <string>
 #include <utility>
 
 namespace engine {
@@ -61,17 +62,9 @@ int watched(sqlite3_file* file, Arguments... arguments)
 
 } // namespace
 
-int syncFolderOf(const char* path)
+int syncFolderOf(const QString& path)
 {
-    const std::string name(path);
-    const std::size_t slash = name.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : name.substr(0, std::max<std::size_t>(slash, 1));
-    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    const bool synced = descriptor >= 0 && (::fsync(descriptor) == 0 || errno == EINVAL);
-    const int code = errno;
-    if (descriptor >= 0)
-        ::close(descriptor);
-    return synced ? 0 : code;
+    return syncedAt(QFile::encodeName(QFileInfo(path).absolutePath()));
 }
 
 namespace {
@@ -86,7 +79,7 @@ int sync(sqlite3_file* file, int flags)
     if (result != SQLITE_OK || !self->unsyncedName)
         return result;
     // A folder that may not be opened cannot be synced: SQLite goes on so, and the name stays unknown.
-    const int cause = syncFolderOf(self->unsyncedName);
+    const int cause = syncFolderOf(QFile::decodeName(self->unsyncedName));
     if (cause == EACCES || cause == EPERM)
         return SQLITE_OK;
     if (cause != 0) {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QtGlobal>
+#include <QString>
 
 struct sqlite3_file;
 
@@ -12,7 +12,7 @@ const char* watchedFileSystem();
 
 /// Syncs the folder of the file at `path`: 0, or the errno of the call that failed, EACCES or EPERM when the folder
 /// may not be opened. A file system whose folders cannot be synced keeps their names without.
-int syncFolderOf(const char* path);
+int syncFolderOf(const QString& path);
 
 /// Whether the name of a file that the watched file system opened is known to be on the disc: not that of a journal
 /// that it created, until a sync of its folder has succeeded.

@@ -16,14 +16,19 @@
 #include <climits>
 #include <cstdio>
 
-void syncPath(const QString& path, const QString& shownAs)
+int syncedAt(const QByteArray& path) noexcept
 {
-    const int descriptor = ::open(QFile::encodeName(path), O_RDONLY | O_CLOEXEC);
+    const int descriptor = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
     const bool synced = descriptor >= 0 && (::fsync(descriptor) == 0 || errno == EINVAL);
     const int code = errno;
     if (descriptor >= 0)
         ::close(descriptor);
-    if (!synced)
+    return synced ? 0 : code;
+}
+
+void syncPath(const QString& path, const QString& shownAs)
+{
+    if (const int code = syncedAt(QFile::encodeName(path)); code != 0)
         throw fileError(shownAs, code);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 
-// The system's calls on files, each checked, that the writers of this folder share. A failure is an Error that names
+// The system's calls on files, each checked, that the writers of files share. A failure is an Error that names
 // `shownAs`, the file that the user knows, unless the call says otherwise.
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 
@@ -10,7 +11,10 @@
 
 #include <optional>
 
-/// Puts a file or a folder on the disc, as it stands.
+/// Puts a file or a folder on the disc, as it stands: 0, or the errno of the call that failed. A file system that
+/// cannot sync it, as some cannot sync a folder, keeps it without.
+int syncedAt(const QByteArray& path) noexcept;
+/// As syncedAt(), with an Error that names `shownAs` for a failure.
 void syncPath(const QString& path, const QString& shownAs);
 void syncDescriptor(int descriptor, const QString& shownAs);
 /// Puts on the disc the folder of `target`, which bears its name whole already: a failure is the disc's, an
