@@ -380,7 +380,7 @@ std::optional<Error> Settings::save()
                 refusal = "ne peut pas être lu, et reste tel quel";
         }
         if (refusal)
-            throw Error(Error::NotAccessible, {});
+            return;
         // What another copy saved since this one read the file stays as it left it, and so does what this one did not
         // change: only the lines of the keys changed here are written anew.
         const QByteArray content = existed ? readFile(m_path) : QByteArray();
