@@ -2,6 +2,7 @@
 #include "faults/file_changes.h"
 #include "platform/guard.h"
 #include "support/SessionTest.h"
+#include "support/ordinary_user.h"
 
 #include <QtEndian>
 
@@ -743,14 +744,15 @@ TEST_F(DatabaseTest, OpensAndSavesInAFolderThatMayBeEnteredButNotListed)
     database.reset();
     ASSERT_EQ(chmod(QFile::encodeName(path("a.mdb")), 0666), 0);
     ASSERT_EQ(chmod(QFile::encodeName(folder()), 0333), 0);
-    const uid_t user = geteuid();
-    ASSERT_EQ(seteuid(user == 0 ? 65534 : user), 0);
-    const auto failure = attempt([&] {
-        reopen();
-        database->insert("Gens", {{"NO", 2}, {"NOM", "Deux"}});
-        database.reset();
-    });
-    EXPECT_EQ(seteuid(user), 0);
+    std::optional<Error> failure;
+    {
+        const AsOrdinaryUser ordinary;
+        failure = attempt([&] {
+            reopen();
+            database->insert("Gens", {{"NO", 2}, {"NOM", "Deux"}});
+            database.reset();
+        });
+    }
     ASSERT_EQ(chmod(QFile::encodeName(folder()), 0700), 0);
     EXPECT_FALSE(failure) << failure->text().toStdString();
     reopen();
