@@ -4,6 +4,7 @@
 #include "support/SessionTest.h"
 #include "support/ordinary_user.h"
 
+#include <QDir>
 #include <QtEndian>
 
 #include <sys/mman.h>
@@ -330,9 +331,11 @@ TEST_F(DatabaseTest, TheFirstSaveOfASessionPutsItsJournalsNameOnTheDisc)
 {
     // SQLite syncs the folder once, as it first syncs the journal that it creates for the session, and drops the
     // result: a later save that the disc stops at the clearing of the journal would be told as undone by a journal that
-    // a power cut can take away. What a child process was told of its two saves, which the power cut ends: whether
-    // each is in the base (0), is not (1) or cannot be known (2), and how many changes each made; then, after an
-    // unknown outcome, what the base showed once opened again.
+    // a power cut can take away. The opening syncs the folder too, where the close of an earlier session, told of an
+    // unknown outcome, may have removed a journal that still told of it: the folder of the file that a link leads to.
+    // What a child process was told of its two saves, which the power cut ends: whether each is in the base (0), is not
+    // (1) or cannot be known (2), and how many changes each made; then, after an unknown outcome, what the base showed
+    // once opened again.
     struct Told {
         int first = 0;
         int second = 0;
@@ -347,19 +350,37 @@ TEST_F(DatabaseTest, TheFirstSaveOfASessionPutsItsJournalsNameOnTheDisc)
         return !failure || heard > 0 ? 0 : failure->number() == Error::Uncertain ? 2 : 1;
     };
     enum class Cut { BaseOpen, ReopenedFirst };
+    using fileChanges::Fault;
+    const QTemporaryDir elsewhere;
+    const QString link = elsewhere.filePath("a.mdb");
+    ASSERT_TRUE(QFile::link(path("a.mdb"), link));
+    struct Case {
+        Cut cut;
+        Fault fault; ///< of the second save
+        QString opened;
+        bool firstFails = true; ///< else the first save succeeds
+    };
+    // The base closed before the cut is ASaveIsToldAsTheDiscHoldsItOnceBack's.
+    const Case cases[] = {{Cut::BaseOpen, Fault::ReadOnly, path("a.mdb")},
+                          {Cut::ReopenedFirst, Fault::Dies, path("a.mdb")},
+                          {Cut::ReopenedFirst, Fault::Dies, link, false}};
     database.reset();
     int unknown = 0;
-    using fileChanges::Fault;
-    // The base closed before the cut is ASaveIsToldAsTheDiscHoldsItOnceBack's.
-    for (const auto& [cut, fault] : {std::pair{Cut::BaseOpen, Fault::ReadOnly}, {Cut::ReopenedFirst, Fault::Dies}}) {
-        for (qint64 first = 1;; ++first) {
+    for (const auto& [cut, fault, opened, firstFails] : cases) {
+        const auto reopen = [&] {
+            database.reset();
+            database = Database::open(opened, "secret");
+        };
+        for (qint64 first = firstFails ? 1 : 0;; ++first) {
             qint64 second = 1;
             for (;; ++second) {
-                SCOPED_TRACE(compose("change %1 of the first save of the session fails once, then the disc %2 at "
-                                     "change %3 of the second, and the power is cut %4",
-                                     first, fault == Fault::Dies ? "dies" : "becomes read-only", second,
+                SCOPED_TRACE(compose("the first save of the session %1, then the disc %2 at change %3 of the "
+                                     "second, and the power is cut %4, on %5",
+                                     first > 0 ? compose("fails once at change %1", first) : "succeeds",
+                                     fault == Fault::Dies ? "dies" : "becomes read-only", second,
                                      cut == Cut::BaseOpen ? "with the base open"
-                                                          : "once it is opened again after the disc is back")
+                                                          : "once it is opened again after the disc is back",
+                                     opened)
                                  .toStdString());
                 *told = {};
                 EXPECT_EQ(
@@ -403,7 +424,7 @@ TEST_F(DatabaseTest, TheFirstSaveOfASessionPutsItsJournalsNameOnTheDisc)
                 if (told->secondChanges < second)
                     break;
             }
-            if (told->firstChanges < first)
+            if (told->firstChanges < first || first == 0)
                 break;
         }
     }
@@ -787,16 +808,22 @@ TEST_F(DatabaseTest, TellsRefusalsApartAndLeavesTheFileUntouched)
     EXPECT_THAT(files(), ElementsAre("a.mdb", "b.mdb"));
 
     // A folder whose list of names is full still takes a file without a name: the journal that it refuses is told as a
-    // full disc.
-    database = Database::open(path("a.mdb"), "secret");
-    fileChanges::refuseCreationsIn(QFile::encodeName(folder()));
-    const auto full = attempt([&] {
-        database->transaction([&] { database->insert("Gens", {{"NO", 2}, {"NOM", "Deux"}}); });
-    });
-    fileChanges::refuseCreationsIn({});
-    ASSERT_TRUE(full);
-    EXPECT_EQ(full->text(), compose("Le disque est plein : le fichier %1 ne peut pas être écrit.", path("a.mdb")));
-    EXPECT_EQ(count(), 1);
+    // full disc. It is made beside the file that a link leads to, and the folder of the link would take it.
+    ASSERT_TRUE(QDir(folder()).mkdir("base"));
+    ASSERT_TRUE(QFile::rename(path("a.mdb"), path("base/a.mdb")));
+    ASSERT_TRUE(QFile::link(path("base/a.mdb"), path("a.mdb")));
+    for (const QString& opened : {path("base/a.mdb"), path("a.mdb")}) {
+        database.reset();
+        database = Database::open(opened, "secret");
+        fileChanges::refuseCreationsIn(QFile::encodeName(path("base")));
+        const auto full = attempt([&] {
+            database->transaction([&] { database->insert("Gens", {{"NO", 2}, {"NOM", "Deux"}}); });
+        });
+        fileChanges::refuseCreationsIn({});
+        ASSERT_TRUE(full);
+        EXPECT_EQ(full->text(), compose("Le disque est plein : le fichier %1 ne peut pas être écrit.", opened));
+        EXPECT_EQ(count(), 1);
+    }
 }
 
 TEST_F(DatabaseTest, ACompactCopyIsSmallerAndKeepsThePassword)
