@@ -43,6 +43,26 @@ protected:
 
     qint64 count() { return Selection(*database, "Gens").count(); }
 
+    /// Closes the base, and kills a session that opens it, amid a transaction that has reached the file, whose journal
+    /// still tells of it.
+    void killAmidATransaction()
+    {
+        database.reset();
+        EXPECT_EQ(
+            inChild([&] {
+                reopen();
+                // So small a cache that the transaction reaches the file before its end.
+                database->connection().execute("PRAGMA cache_size = 5");
+                database->transaction([&] {
+                    for (int no = 3; no < 500; ++no)
+                        database->insert("Gens", {{"NO", no}, {"NOM", toText(no)}, {"NOTE", QString(4000, u'x')}});
+                    raise(SIGKILL);
+                });
+                return 0;
+            }),
+            SIGKILL);
+    }
+
     /// The exit status of a child process that runs `work`, or the signal that ended it.
     static int inChild(const std::function<int()>& work)
     {
@@ -738,20 +758,8 @@ TEST_F(ReportedTransaction, TellsWhetherRowsChangedAndRefusesToRunWithinAnotherT
 
 TEST_F(DatabaseTest, AKilledTransactionLeavesNothing)
 {
-    database.reset();
-    EXPECT_EQ(inChild([&] {
-                  reopen();
-                  database->insert("Gens", {{"NO", 2}, {"NOM", "Gardé"}});
-                  // So small a cache that the transaction reaches the file before its end.
-                  database->connection().execute("PRAGMA cache_size = 5");
-                  database->transaction([&] {
-                      for (int no = 3; no < 500; ++no)
-                          database->insert("Gens", {{"NO", no}, {"NOM", toText(no)}, {"NOTE", QString(4000, u'x')}});
-                      raise(SIGKILL);
-                  });
-                  return 0;
-              }),
-              SIGKILL);
+    database->insert("Gens", {{"NO", 2}, {"NOM", "Gardé"}});
+    killAmidATransaction();
     ASSERT_GT(QFileInfo(path("a.mdb")).size(), 1'000'000);
     reopen();
     EXPECT_EQ(count(), 2);
@@ -778,6 +786,48 @@ TEST_F(DatabaseTest, OpensAndSavesInAFolderThatMayBeEnteredButNotListed)
     EXPECT_FALSE(failure) << failure->text().toStdString();
     reopen();
     EXPECT_EQ(count(), 2);
+}
+
+TEST_F(DatabaseTest, InAFolderThatNoSyncReachesAJournalProvesNothing)
+{
+    // No journal's name is known to be on the disc there, be it one that the session makes or the one that a killed
+    // session left, which the opening plays back and keeps open. A save that a disc which becomes read-only stops once
+    // the file holds its number cannot be told undone on the strength of that journal: a power cut may take it away.
+    database.reset();
+    const QString file = path("a.mdb");
+    ASSERT_EQ(chmod(QFile::encodeName(file), 0666), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(folder()), 0333), 0);
+    {
+        const AsOrdinaryUser ordinary;
+        for (const bool killed : {false, true}) {
+            int inTheFile = 0;
+            for (qint64 failAt = 1;; ++failAt) {
+                SCOPED_TRACE(compose("change %1 of a save fails, and the disc becomes read-only%2", failAt,
+                                     killed ? ", after a killed session" : "")
+                                 .toStdString());
+                if (killed)
+                    killAmidATransaction();
+                reopen();
+                const quint32 former = headerNumber(file);
+                qint64 changes = 0;
+                int heard = 0;
+                const auto failure = save(*database, 2, failAt, fileChanges::Fault::ReadOnly, changes, heard);
+                const bool held = headerNumber(file) != former;
+                // The disc is back: the journal that this session leaves is played back, and the base is as it was.
+                reopen();
+                database->connection().execute("DELETE FROM Gens WHERE NO > 1");
+                database.reset();
+                if (changes < failAt)
+                    break;
+                inTheFile += failure && held;
+                if (failure && failure->number() != Error::Uncertain) {
+                    EXPECT_FALSE(held) << failure->text().toStdString();
+                }
+            }
+            EXPECT_GT(inTheFile, 0) << "no save failed once the file held it";
+        }
+    }
+    ASSERT_EQ(chmod(QFile::encodeName(folder()), 0700), 0);
 }
 
 TEST_F(DatabaseTest, NobodyElseOpensOrReplacesABaseInUse)
