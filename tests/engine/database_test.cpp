@@ -530,6 +530,49 @@ TEST_F(DatabaseTest, AFailedTruncationOfTheJournalIsHeard)
     EXPECT_EQ(changed.value(0), Value(299));
 }
 
+TEST_F(DatabaseTest, ASaveWhoseJournalsFolderCannotBeSyncedFailsWithNothingDone)
+{
+    // SQLite syncs the folder as it first syncs the journal that it made, and drops the result; the engine syncs it
+    // again, before anything is written into the base. A folder that may not be opened cannot be synced: the save goes
+    // on, with the journal's name not known to be on the disc. Each folder sync of the first save of a session fails in
+    // turn.
+    struct Case {
+        int code;
+        const char* told; ///< what the failure says; nothing when the save goes through
+    };
+    const Case cases[] = {
+        {EIO, "Erreur de lecture ou d'écriture du fichier"},
+        {ENOSPC, "Le disque est plein"},
+        {EDQUOT, "Le disque est plein"},
+        {EPERM, nullptr},
+    };
+    for (const Case& c : cases) {
+        int failed = 0;
+        for (qint64 sync = 1;; ++sync) {
+            SCOPED_TRACE(compose("folder sync %1 fails with %2", sync, strerror(c.code)).toStdString());
+            reopen();
+            database->connection().execute("DELETE FROM Gens WHERE NO > 1");
+            reopen();
+            fileChanges::failCall(fileChanges::Call::FolderSync, sync, c.code);
+            const auto failure = attempt([&] {
+                database->transaction([&] { database->insert("Gens", {{"NO", 2}, {"NOM", "Deux"}}); });
+            });
+            const bool reached = fileChanges::callFailed();
+            fileChanges::stop();
+            if (!reached)
+                break;
+            failed += failure.has_value();
+            if (failure) {
+                EXPECT_TRUE(c.told && failure->text().startsWith(c.told)) << failure->text().toStdString();
+                EXPECT_NE(failure->number(), Error::Uncertain);
+            }
+            reopen();
+            EXPECT_EQ(count(), failure ? 1 : 2);
+        }
+        EXPECT_EQ(failed > 0, c.told != nullptr) << strerror(c.code);
+    }
+}
+
 TEST_F(DatabaseTest, TwoFailedCommitsInARowAreToldAsTheBaseHoldsThem)
 {
     int unknownFirst = 0;
