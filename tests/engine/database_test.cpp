@@ -5,6 +5,7 @@
 #include "support/ordinary_user.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QtEndian>
 
 #include <sys/mman.h>
@@ -386,21 +387,21 @@ TEST_F(DatabaseTest, TheFirstSaveOfASessionPutsItsJournalsNameOnTheDisc)
                           {Cut::ReopenedFirst, Fault::Dies, link, false}};
     database.reset();
     int unknown = 0;
-    for (const auto& [cut, fault, opened, firstFails] : cases) {
+    for (const Case& c : cases) {
         const auto reopen = [&] {
             database.reset();
-            database = Database::open(opened, "secret");
+            database = Database::open(c.opened, "secret");
         };
-        for (qint64 first = firstFails ? 1 : 0;; ++first) {
+        for (qint64 first = c.firstFails ? 1 : 0;; ++first) {
             qint64 second = 1;
             for (;; ++second) {
                 SCOPED_TRACE(compose("the first save of the session %1, then the disc %2 at change %3 of the "
                                      "second, and the power is cut %4, on %5",
                                      first > 0 ? compose("fails once at change %1", first) : "succeeds",
-                                     fault == Fault::Dies ? "dies" : "becomes read-only", second,
-                                     cut == Cut::BaseOpen ? "with the base open"
-                                                          : "once it is opened again after the disc is back",
-                                     opened)
+                                     c.fault == Fault::Dies ? "dies" : "becomes read-only", second,
+                                     c.cut == Cut::BaseOpen ? "with the base open"
+                                                            : "once it is opened again after the disc is back",
+                                     c.opened)
                                  .toStdString());
                 *told = {};
                 EXPECT_EQ(
@@ -411,10 +412,10 @@ TEST_F(DatabaseTest, TheFirstSaveOfASessionPutsItsJournalsNameOnTheDisc)
                         told->first = verdict(
                             save(*database, 2, first, fileChanges::Fault::Once, told->firstChanges, heard), heard);
                         heard = 0;
-                        told->second = verdict(save(*database, 3, second, fault, told->secondChanges, heard), heard);
-                        if (cut != Cut::BaseOpen)
+                        told->second = verdict(save(*database, 3, second, c.fault, told->secondChanges, heard), heard);
+                        if (c.cut != Cut::BaseOpen)
                             database.reset();
-                        if (cut == Cut::ReopenedFirst && (told->first == 2 || told->second == 2)) {
+                        if (c.cut == Cut::ReopenedFirst && (told->first == 2 || told->second == 2)) {
                             reopen();
                             told->shown = count();
                             database.reset();
