@@ -25,20 +25,21 @@ QString journalOf(const QString& path)
 /// A journal whose header has been cleared belongs to a finished transaction. A crash can leave one behind.
 void removeSpentJournal(const QString& path)
 {
-    if (journalTellsOfATransaction(path) == false)
-        QFile::remove(journalOf(path));
+    const QString journal = journalOf(path);
+    if (journalTellsOfATransaction(journal) == false)
+        QFile::remove(journal);
 }
 
 } // namespace
 
-std::optional<bool> journalTellsOfATransaction(const QString& path)
+std::optional<bool> journalTellsOfATransaction(const QString& journal)
 {
-    const int journal = ::open(QFile::encodeName(journalOf(path)), O_RDONLY | O_CLOEXEC);
-    if (journal < 0)
+    const int descriptor = ::open(QFile::encodeName(journal), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
         return errno == ENOENT ? std::optional(false) : std::nullopt;
     char first = 0;
-    const ssize_t size = ::pread(journal, &first, 1, 0);
-    ::close(journal);
+    const ssize_t size = ::pread(descriptor, &first, 1, 0);
+    ::close(descriptor);
     if (size < 0)
         return std::nullopt;
     return size == 1 && first != 0;

@@ -16,11 +16,11 @@ Error notABaseError(const QString& path, const QString& detail = {});
 /// For a value that its column cannot hold, which only damage or another program leaves: our writes are checked.
 Error damagedValueError(const QString& path, const QString& column);
 
-/// Whether the journal beside a base still tells of a transaction, which SQLite plays back when it next reads the base:
-/// false when there is none, or when it is empty or its header is cleared. Then the base as it stands is whole, but
-/// whether a transaction reached it is for the base to tell: SQLite clears a header at its commit point, and writes a
-/// new one cleared until the journal's first sync. Nothing when it cannot be read.
-std::optional<bool> journalTellsOfATransaction(const QString& path);
+/// Whether the journal at `journal`, beside a base, still tells of a transaction, which SQLite plays back when it next
+/// reads the base: false when there is none, or when it is empty or its header is cleared. Then the base as it stands
+/// is whole, but whether a transaction reached it is for the base to tell: SQLite clears a header at its commit point,
+/// and writes a new one cleared until the journal's first sync. Nothing when it cannot be read.
+std::optional<bool> journalTellsOfATransaction(const QString& journal);
 
 /// Holds a base file against every other holder, in this process or another, until destruction or the death of the
 /// process. SQLite's own lock is not enough: the system drops it as soon as any part of this process, a file dialog

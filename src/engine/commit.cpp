@@ -95,7 +95,7 @@ std::optional<bool> Connection::holds(qint64 number, bool syncFailed) noexcept
     // A cleared one proves nothing more, since SQLite writes a new one cleared until its first sync, unless its header
     // is on the disc: once the sync of the cleared header, SQLite's commit point, has failed, the system may have
     // dropped its page without writing it, though reads still show it.
-    const std::optional<bool> pending = journalTellsOfATransaction(m_path);
+    const std::optional<bool> pending = journalTellsOfATransaction(m_journal);
     if (!pending)
         return std::nullopt;
     // A journal that the disc may not know of undoes nothing after a power cut.

@@ -126,13 +126,16 @@ void Connection::configure()
     sqlite3_db_config(m_handle, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
     sqlite3_create_collation(m_handle, NameCollation, SQLITE_UTF16_ALIGNED, nullptr, collateNames);
 
+    const sqlite3_filename file = sqlite3_db_filename(m_handle, "main");
+    m_file = QFile::decodeName(file);
+    m_journal = QFile::decodeName(sqlite3_filename_journal(file));
     if (sqlite3_exec(m_handle, ConnectionSetUp, nullptr, nullptr, nullptr) != SQLITE_OK)
         throw lastError();
     // What the base shows must stay after a power cut: the removal of a journal, by the close of an earlier session or
-    // once SQLite has played it back, is on the disc only once the folder is synced, and the journal of a commit whose
-    // outcome was not known may still tell of it there. A folder that may not be opened cannot be synced, as SQLite
-    // finds too.
-    if (const int cause = syncFolderOf(m_path); cause != 0 && cause != EACCES && cause != EPERM)
+    // once SQLite has played it back, is on the disc only once its folder is synced, and the journal of a commit whose
+    // outcome was not known may still tell of it there. That folder is the one of the file that a link leads to. A
+    // folder that may not be opened cannot be synced, as SQLite finds too.
+    if (const int cause = syncFolderOf(m_file); cause != 0 && cause != EACCES && cause != EPERM)
         throw fileError(m_path, cause);
     const auto stored = storedCommitNumber();
     if (!stored)
@@ -234,7 +237,7 @@ Error Connection::lastError() const
     case SQLITE_PERM:
         // Nor can a journal be made on a disc that is full or failing, however open to us the folder is.
         if ((code & 0xFF) == SQLITE_CANTOPEN && m_depth > 0) {
-            const int refusal = creationRefusal(QFileInfo(m_path).absolutePath());
+            const int refusal = creationRefusal(QFileInfo(m_journal).absolutePath());
             if (refusal != EACCES && refusal != EPERM && refusal != EROFS)
                 return fileError(m_path, refusal == 0 ? EIO : refusal);
         }
@@ -263,7 +266,7 @@ std::optional<Error> Connection::readRefusal() const
             continue;
         int code = EIO;
         file->pMethods->xFileControl(file, SQLITE_FCNTL_LAST_ERRNO, &code);
-        return fileError(pointer == SQLITE_FCNTL_FILE_POINTER ? m_path : m_path + "-journal", code);
+        return fileError(pointer == SQLITE_FCNTL_FILE_POINTER ? m_path : m_journal, code);
     }
     return std::nullopt;
 }

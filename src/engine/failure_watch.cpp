@@ -18,7 +18,8 @@ thread_local FailureWatch* watching = nullptr;
 /// A file of the watched file system: the system's own, as SQLite opens it, lies right after this header.
 struct File {
     sqlite3_file header;
-    /// The path of a journal that this file system created, until a sync of its folder has put its name on the disc.
+    /// The path of a journal, until a sync of its folder has put its name on the disc: one that SQLite creates, and
+    /// one that it finds, which a killed session may have left before any sync of its folder succeeded.
     const char* unsyncedName = nullptr;
 
     sqlite3_file* own() { return reinterpret_cast<sqlite3_file*>(this + 1); }
@@ -69,9 +70,10 @@ int syncFolderOf(const QString& path)
 
 namespace {
 
-/// A sync, which for a new journal syncs its folder too until that succeeds: SQLite syncs it once, as the journal is
-/// first synced, and drops the result, while a journal that the disc may not know of cannot undo a commit. That first
-/// sync comes before SQLite writes anything into the base, so a failure there is a commit that fails with nothing done.
+/// A sync, which for a journal syncs its folder too until that succeeds: SQLite syncs it once, as a journal that it
+/// created is first synced, and drops the result, while a journal that the disc may not know of cannot undo a commit.
+/// That first sync comes before SQLite writes anything into the base, so a failure there is a commit that fails with
+/// nothing done.
 int sync(sqlite3_file* file, int flags)
 {
     const int result = watched<&sqlite3_io_methods::xSync, int>(file, flags);
@@ -116,8 +118,8 @@ int open(sqlite3_vfs* watched, sqlite3_filename name, sqlite3_file* file, int fl
     // SQLite closes a file whose methods are set, even when its opening failed.
     file->pMethods = own(file)->pMethods ? &methods : nullptr;
     // SQLite keeps the name while the file is open.
-    const bool created = (flags & SQLITE_OPEN_MAIN_JOURNAL) != 0 && (flags & SQLITE_OPEN_CREATE) != 0;
-    reinterpret_cast<File*>(file)->unsyncedName = result == SQLITE_OK && created ? name : nullptr;
+    const bool journal = (flags & SQLITE_OPEN_MAIN_JOURNAL) != 0;
+    reinterpret_cast<File*>(file)->unsyncedName = result == SQLITE_OK && journal ? name : nullptr;
     return result;
 }
 

@@ -14,8 +14,8 @@ const char* watchedFileSystem();
 /// may not be opened. A file system whose folders cannot be synced keeps their names without.
 int syncFolderOf(const QString& path);
 
-/// Whether the name of a file that the watched file system opened is known to be on the disc: not that of a journal
-/// that it created, until a sync of its folder has succeeded.
+/// Whether the name of a file that the watched file system opened is known to be on the disc: not that of a journal,
+/// whoever made it, until a sync of its folder through this file system has succeeded.
 bool nameIsOnDisc(sqlite3_file* file);
 
 /// Keeps why the first call with which SQLite reads, writes or syncs a file of the watched file system failed, on this

@@ -4,6 +4,8 @@
 #include "support/SessionTest.h"
 #include "support/ordinary_user.h"
 
+#include <QDir>
+#include <QRegularExpression>
 #include <QtEndian>
 
 #include <sys/mman.h>
@@ -41,6 +43,26 @@ protected:
     }
 
     qint64 count() { return Selection(*database, "Gens").count(); }
+
+    /// Closes the base, and kills a session that opens it, amid a transaction that has reached the file, whose journal
+    /// still tells of it.
+    void killAmidATransaction()
+    {
+        database.reset();
+        EXPECT_EQ(
+            inChild([&] {
+                reopen();
+                // So small a cache that the transaction reaches the file before its end.
+                database->connection().execute("PRAGMA cache_size = 5");
+                database->transaction([&] {
+                    for (int no = 3; no < 500; ++no)
+                        database->insert("Gens", {{"NO", no}, {"NOM", toText(no)}, {"NOTE", QString(4000, u'x')}});
+                    raise(SIGKILL);
+                });
+                return 0;
+            }),
+            SIGKILL);
+    }
 
     /// The exit status of a child process that runs `work`, or the signal that ended it.
     static int inChild(const std::function<int()>& work)
@@ -330,9 +352,11 @@ TEST_F(DatabaseTest, TheFirstSaveOfASessionPutsItsJournalsNameOnTheDisc)
 {
     // SQLite syncs the folder once, as it first syncs the journal that it creates for the session, and drops the
     // result: a later save that the disc stops at the clearing of the journal would be told as undone by a journal that
-    // a power cut can take away. What a child process was told of its two saves, which the power cut ends: whether
-    // each is in the base (0), is not (1) or cannot be known (2), and how many changes each made; then, after an
-    // unknown outcome, what the base showed once opened again.
+    // a power cut can take away. The opening syncs the folder too, where the close of an earlier session, told of an
+    // unknown outcome, may have removed a journal that still told of it: the folder of the file that a link leads to.
+    // What a child process was told of its two saves, which the power cut ends: whether each is in the base (0), is not
+    // (1) or cannot be known (2), and how many changes each made; then, after an unknown outcome, what the base showed
+    // once opened again.
     struct Told {
         int first = 0;
         int second = 0;
@@ -347,19 +371,37 @@ TEST_F(DatabaseTest, TheFirstSaveOfASessionPutsItsJournalsNameOnTheDisc)
         return !failure || heard > 0 ? 0 : failure->number() == Error::Uncertain ? 2 : 1;
     };
     enum class Cut { BaseOpen, ReopenedFirst };
+    using fileChanges::Fault;
+    const QTemporaryDir elsewhere;
+    const QString link = elsewhere.filePath("a.mdb");
+    ASSERT_TRUE(QFile::link(path("a.mdb"), link));
+    struct Case {
+        Cut cut;
+        Fault fault; ///< of the second save
+        QString opened;
+        bool firstFails = true; ///< else the first save succeeds
+    };
+    // The base closed before the cut is ASaveIsToldAsTheDiscHoldsItOnceBack's.
+    const Case cases[] = {{Cut::BaseOpen, Fault::ReadOnly, path("a.mdb")},
+                          {Cut::ReopenedFirst, Fault::Dies, path("a.mdb")},
+                          {Cut::ReopenedFirst, Fault::Dies, link, false}};
     database.reset();
     int unknown = 0;
-    using fileChanges::Fault;
-    // The base closed before the cut is ASaveIsToldAsTheDiscHoldsItOnceBack's.
-    for (const auto& [cut, fault] : {std::pair{Cut::BaseOpen, Fault::ReadOnly}, {Cut::ReopenedFirst, Fault::Dies}}) {
-        for (qint64 first = 1;; ++first) {
+    for (const Case& c : cases) {
+        const auto reopen = [&] {
+            database.reset();
+            database = Database::open(c.opened, "secret");
+        };
+        for (qint64 first = c.firstFails ? 1 : 0;; ++first) {
             qint64 second = 1;
             for (;; ++second) {
-                SCOPED_TRACE(compose("change %1 of the first save of the session fails once, then the disc %2 at "
-                                     "change %3 of the second, and the power is cut %4",
-                                     first, fault == Fault::Dies ? "dies" : "becomes read-only", second,
-                                     cut == Cut::BaseOpen ? "with the base open"
-                                                          : "once it is opened again after the disc is back")
+                SCOPED_TRACE(compose("the first save of the session %1, then the disc %2 at change %3 of the "
+                                     "second, and the power is cut %4, on %5",
+                                     first > 0 ? compose("fails once at change %1", first) : "succeeds",
+                                     c.fault == Fault::Dies ? "dies" : "becomes read-only", second,
+                                     c.cut == Cut::BaseOpen ? "with the base open"
+                                                            : "once it is opened again after the disc is back",
+                                     c.opened)
                                  .toStdString());
                 *told = {};
                 EXPECT_EQ(
@@ -370,10 +412,10 @@ TEST_F(DatabaseTest, TheFirstSaveOfASessionPutsItsJournalsNameOnTheDisc)
                         told->first = verdict(
                             save(*database, 2, first, fileChanges::Fault::Once, told->firstChanges, heard), heard);
                         heard = 0;
-                        told->second = verdict(save(*database, 3, second, fault, told->secondChanges, heard), heard);
-                        if (cut != Cut::BaseOpen)
+                        told->second = verdict(save(*database, 3, second, c.fault, told->secondChanges, heard), heard);
+                        if (c.cut != Cut::BaseOpen)
                             database.reset();
-                        if (cut == Cut::ReopenedFirst && (told->first == 2 || told->second == 2)) {
+                        if (c.cut == Cut::ReopenedFirst && (told->first == 2 || told->second == 2)) {
                             reopen();
                             told->shown = count();
                             database.reset();
@@ -403,7 +445,7 @@ TEST_F(DatabaseTest, TheFirstSaveOfASessionPutsItsJournalsNameOnTheDisc)
                 if (told->secondChanges < second)
                     break;
             }
-            if (told->firstChanges < first)
+            if (told->firstChanges < first || first == 0)
                 break;
         }
     }
@@ -487,6 +529,49 @@ TEST_F(DatabaseTest, AFailedTruncationOfTheJournalIsHeard)
     Statement changed = database->connection().prepare("SELECT COUNT(*) FROM Gens WHERE NOTE = 'y'");
     ASSERT_TRUE(changed.step());
     EXPECT_EQ(changed.value(0), Value(299));
+}
+
+TEST_F(DatabaseTest, ASaveWhoseJournalsFolderCannotBeSyncedFailsWithNothingDone)
+{
+    // SQLite syncs the folder as it first syncs the journal that it made, and drops the result; the engine syncs it
+    // again, before anything is written into the base. A folder that may not be opened cannot be synced: the save goes
+    // on, with the journal's name not known to be on the disc. Each folder sync of the first save of a session fails in
+    // turn.
+    struct Case {
+        int code;
+        const char* told; ///< what the failure says; nothing when the save goes through
+    };
+    const Case cases[] = {
+        {EIO, "Erreur de lecture ou d'écriture du fichier"},
+        {ENOSPC, "Le disque est plein"},
+        {EDQUOT, "Le disque est plein"},
+        {EPERM, nullptr},
+    };
+    for (const Case& c : cases) {
+        int failed = 0;
+        for (qint64 sync = 1;; ++sync) {
+            SCOPED_TRACE(compose("folder sync %1 fails with %2", sync, strerror(c.code)).toStdString());
+            reopen();
+            database->connection().execute("DELETE FROM Gens WHERE NO > 1");
+            reopen();
+            fileChanges::failCall(fileChanges::Call::FolderSync, sync, c.code);
+            const auto failure = attempt([&] {
+                database->transaction([&] { database->insert("Gens", {{"NO", 2}, {"NOM", "Deux"}}); });
+            });
+            const bool reached = fileChanges::callFailed();
+            fileChanges::stop();
+            if (!reached)
+                break;
+            failed += failure.has_value();
+            if (failure) {
+                EXPECT_TRUE(c.told && failure->text().startsWith(c.told)) << failure->text().toStdString();
+                EXPECT_NE(failure->number(), Error::Uncertain);
+            }
+            reopen();
+            EXPECT_EQ(count(), failure ? 1 : 2);
+        }
+        EXPECT_EQ(failed > 0, c.told != nullptr) << strerror(c.code);
+    }
 }
 
 TEST_F(DatabaseTest, TwoFailedCommitsInARowAreToldAsTheBaseHoldsThem)
@@ -717,20 +802,8 @@ TEST_F(ReportedTransaction, TellsWhetherRowsChangedAndRefusesToRunWithinAnotherT
 
 TEST_F(DatabaseTest, AKilledTransactionLeavesNothing)
 {
-    database.reset();
-    EXPECT_EQ(inChild([&] {
-                  reopen();
-                  database->insert("Gens", {{"NO", 2}, {"NOM", "Gardé"}});
-                  // So small a cache that the transaction reaches the file before its end.
-                  database->connection().execute("PRAGMA cache_size = 5");
-                  database->transaction([&] {
-                      for (int no = 3; no < 500; ++no)
-                          database->insert("Gens", {{"NO", no}, {"NOM", toText(no)}, {"NOTE", QString(4000, u'x')}});
-                      raise(SIGKILL);
-                  });
-                  return 0;
-              }),
-              SIGKILL);
+    database->insert("Gens", {{"NO", 2}, {"NOM", "Gardé"}});
+    killAmidATransaction();
     ASSERT_GT(QFileInfo(path("a.mdb")).size(), 1'000'000);
     reopen();
     EXPECT_EQ(count(), 2);
@@ -757,6 +830,48 @@ TEST_F(DatabaseTest, OpensAndSavesInAFolderThatMayBeEnteredButNotListed)
     EXPECT_FALSE(failure) << failure->text().toStdString();
     reopen();
     EXPECT_EQ(count(), 2);
+}
+
+TEST_F(DatabaseTest, InAFolderThatNoSyncReachesAJournalProvesNothing)
+{
+    // No journal's name is known to be on the disc there, be it one that the session makes or the one that a killed
+    // session left, which the opening plays back and keeps open. A save that a disc which becomes read-only stops once
+    // the file holds its number cannot be told undone on the strength of that journal: a power cut may take it away.
+    database.reset();
+    const QString file = path("a.mdb");
+    ASSERT_EQ(chmod(QFile::encodeName(file), 0666), 0);
+    ASSERT_EQ(chmod(QFile::encodeName(folder()), 0333), 0);
+    {
+        const AsOrdinaryUser ordinary;
+        for (const bool killed : {false, true}) {
+            int inTheFile = 0;
+            for (qint64 failAt = 1;; ++failAt) {
+                SCOPED_TRACE(compose("change %1 of a save fails, and the disc becomes read-only%2", failAt,
+                                     killed ? ", after a killed session" : "")
+                                 .toStdString());
+                if (killed)
+                    killAmidATransaction();
+                reopen();
+                const quint32 former = headerNumber(file);
+                qint64 changes = 0;
+                int heard = 0;
+                const auto failure = save(*database, 2, failAt, fileChanges::Fault::ReadOnly, changes, heard);
+                const bool held = headerNumber(file) != former;
+                // The disc is back: the journal that this session leaves is played back, and the base is as it was.
+                reopen();
+                database->connection().execute("DELETE FROM Gens WHERE NO > 1");
+                database.reset();
+                if (changes < failAt)
+                    break;
+                inTheFile += failure && held;
+                if (failure && failure->number() != Error::Uncertain) {
+                    EXPECT_FALSE(held) << failure->text().toStdString();
+                }
+            }
+            EXPECT_GT(inTheFile, 0) << "no save failed once the file held it";
+        }
+    }
+    ASSERT_EQ(chmod(QFile::encodeName(folder()), 0700), 0);
 }
 
 TEST_F(DatabaseTest, NobodyElseOpensOrReplacesABaseInUse)
@@ -787,16 +902,22 @@ TEST_F(DatabaseTest, TellsRefusalsApartAndLeavesTheFileUntouched)
     EXPECT_THAT(files(), ElementsAre("a.mdb", "b.mdb"));
 
     // A folder whose list of names is full still takes a file without a name: the journal that it refuses is told as a
-    // full disc.
-    database = Database::open(path("a.mdb"), "secret");
-    fileChanges::refuseCreationsIn(QFile::encodeName(folder()));
-    const auto full = attempt([&] {
-        database->transaction([&] { database->insert("Gens", {{"NO", 2}, {"NOM", "Deux"}}); });
-    });
-    fileChanges::refuseCreationsIn({});
-    ASSERT_TRUE(full);
-    EXPECT_EQ(full->text(), compose("Le disque est plein : le fichier %1 ne peut pas être écrit.", path("a.mdb")));
-    EXPECT_EQ(count(), 1);
+    // full disc. It is made beside the file that a link leads to, and the folder of the link would take it.
+    ASSERT_TRUE(QDir(folder()).mkdir("base"));
+    ASSERT_TRUE(QFile::rename(path("a.mdb"), path("base/a.mdb")));
+    ASSERT_TRUE(QFile::link(path("base/a.mdb"), path("a.mdb")));
+    for (const QString& opened : {path("base/a.mdb"), path("a.mdb")}) {
+        database.reset();
+        database = Database::open(opened, "secret");
+        fileChanges::refuseCreationsIn(QFile::encodeName(path("base")));
+        const auto full = attempt([&] {
+            database->transaction([&] { database->insert("Gens", {{"NO", 2}, {"NOM", "Deux"}}); });
+        });
+        fileChanges::refuseCreationsIn({});
+        ASSERT_TRUE(full);
+        EXPECT_EQ(full->text(), compose("Le disque est plein : le fichier %1 ne peut pas être écrit.", opened));
+        EXPECT_EQ(count(), 1);
+    }
 }
 
 TEST_F(DatabaseTest, ACompactCopyIsSmallerAndKeepsThePassword)
