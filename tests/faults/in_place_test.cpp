@@ -99,11 +99,16 @@ protected:
 TEST_F(InPlace, ACopyIsToldAsDoneOnceItBearsItsName)
 {
     listener.chosen = m_made = path("Copie.mdb");
-    failEachChange([&] { Base_Sauvegarde(running, file); }, "Copie.mdb",
-                   [&](const QString& told, bool placed) {
-                       EXPECT_EQ(told.contains("a été sauvegardé"), placed) << told.toStdString();
-                       EXPECT_EQ(told.contains("abandonné"), !placed) << told.toStdString();
-                   });
+    failEachChange(
+        [&] {
+            if (const auto fait = Base_Sauvegarde(running, file))
+                Traitement_Annonce(listener, *fait);
+        },
+        "Copie.mdb",
+        [&](const QString& told, bool placed) {
+            EXPECT_EQ(told.contains("a été sauvegardé"), placed) << told.toStdString();
+            EXPECT_EQ(told.contains("abandonné"), !placed) << told.toStdString();
+        });
 }
 
 TEST_F(InPlace, ACompactionIsDoneOnceTheCompactBaseBearsItsName)
@@ -112,7 +117,7 @@ TEST_F(InPlace, ACompactionIsDoneOnceTheCompactBaseBearsItsName)
     failEachChange(
         [&] {
             const auto failure = attempt([&] {
-                if (const auto disc = Base_Compactage(file, running.Mot_De_Passe()))
+                if (const auto disc = Base_Compactage(file, running.Mot_De_Passe()).disque)
                     listener.heard += discWarning(disc);
             });
             if (failure)
@@ -232,13 +237,20 @@ TEST_F(InPlace, ANewBaseThatBearsItsNameIsToldAsCreated)
     listener.chosen = m_made = path("Nouvelle.mdb");
     listener.yesTo = "base";
     m_byRows = true;
-    failEachChange([&] { guarded(running.user, [&] { Base_Creation(running); }); }, "Nouvelle.mdb",
-                   [&](const QString& told, bool placed) {
-                       EXPECT_EQ(told.contains("abandonné"), !placed) << told.toStdString();
-                       if (told.contains("Le disque a signalé une erreur")) {
-                           EXPECT_TRUE(told.contains("La base \"Nouvelle.mdb\" est créée.")) << told.toStdString();
-                       }
-                   });
+    failEachChange(
+        [&] {
+            guarded(running.user, [&] {
+                if (const auto nouvelle = Base_Creation(running))
+                    Traitement_Annonce(listener, nouvelle->fait);
+            });
+        },
+        "Nouvelle.mdb",
+        [&](const QString& told, bool placed) {
+            EXPECT_EQ(told.contains("abandonné"), !placed) << told.toStdString();
+            if (told.contains("Le disque a signalé une erreur")) {
+                EXPECT_TRUE(told.contains("La base \"Nouvelle.mdb\" est créée.")) << told.toStdString();
+            }
+        });
 }
 
 TEST_F(InPlace, AConvertedBaseThatBearsItsNameIsToldAsConverted)
@@ -248,7 +260,12 @@ TEST_F(InPlace, AConvertedBaseThatBearsItsNameIsToldAsConverted)
     listener.yesTo = "Voulez-vous la convertir ?";
     m_byRows = true;
     failEachChange(
-        [&] { guarded(running.user, [&] { Base_Conversion(m_made, running.Mot_De_Passe(), running.user); }); },
+        [&] {
+            guarded(running.user, [&] {
+                if (const auto fait = Base_Conversion(m_made, running.Mot_De_Passe(), running.user))
+                    Traitement_Annonce(listener, *fait);
+            });
+        },
         "Jet.mdb",
         [&](const QString& told, bool placed) {
             EXPECT_EQ(told.contains("abandonné"), !placed) << told.toStdString();
