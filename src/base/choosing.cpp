@@ -9,7 +9,7 @@
 
 #include <QFileInfo>
 
-std::optional<QString> Base_Creation(Session& session)
+std::optional<Base_Nouvelle> Base_Creation(Session& session)
 {
     User& user = session.user;
     if (!user.confirm("Voulez-vous vraiment créer une nouvelle base ?\nAttention, si vous utilisez le même nom qu'une "
@@ -43,10 +43,10 @@ std::optional<QString> Base_Creation(Session& session)
                                           "Initialisation de la base");
     // Once the new base bears its name, the earlier one is gone: a disc that fails after that leaves the new one to
     // open.
-    if (const std::optional<Error> disc = inPlaceOrThrow(
-            [&] { mCreation::Base_Construction(*chemin, session.Mot_De_Passe(), session.clock.today(), withExample); }))
-        user.warn(compose("La base \"%1\" est créée.", nom) + discWarning(disc));
-    return chemin;
+    std::optional<Error> disc = inPlaceOrThrow(
+        [&] { mCreation::Base_Construction(*chemin, session.Mot_De_Passe(), session.clock.today(), withExample); });
+    return Base_Nouvelle{
+        *chemin, {.texte = compose("La base \"%1\" est créée.", nom), .disque = std::move(disc), .discret = true}};
 }
 
 std::optional<QString> Base_Choix(Session& session)

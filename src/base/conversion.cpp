@@ -78,7 +78,7 @@ void convert(const QString& chemin, const QString& kept, const QString& motDePas
 
 } // namespace
 
-bool Base_Conversion(const QString& chemin, const QString& motDePasse, User& user)
+std::optional<Traitement_Fait> Base_Conversion(const QString& chemin, const QString& motDePasse, User& user)
 {
     const QString kept = pathToKeep(chemin);
     if (!user.confirm(
@@ -87,13 +87,13 @@ bool Base_Conversion(const QString& chemin, const QString& motDePasse, User& use
                     "Voulez-vous la convertir ?",
                     QFileInfo(chemin).fileName(), QFileInfo(kept).fileName()),
             "Ouverture de la base"))
-        return false;
+        return std::nullopt;
     const Busy busy(user);
     // Once the converted base bears the name, the Jet file is kept beside it: what fails after that is the disc's.
-    if (const std::optional<Error> disc = inPlaceOrThrow([&] { convert(chemin, kept, motDePasse); })) {
-        user.warn(compose("La base \"%1\" est convertie, et le fichier actuel est conservé sous le nom \"%2\".",
-                          QFileInfo(chemin).fileName(), QFileInfo(kept).fileName())
-                  + discWarning(disc));
-    }
-    return true;
+    std::optional<Error> disc = inPlaceOrThrow([&] { convert(chemin, kept, motDePasse); });
+    return Traitement_Fait{.texte = compose("La base \"%1\" est convertie, et le fichier actuel est conservé sous le "
+                                            "nom \"%2\".",
+                                            QFileInfo(chemin).fileName(), QFileInfo(kept).fileName()),
+                           .disque = std::move(disc),
+                           .discret = true};
 }

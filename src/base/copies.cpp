@@ -12,7 +12,7 @@ bool Sauvegarde_Question(User& user, const QString& chemin)
     return user.confirm(compose("Voulez-vous faire la sauvegarde de la base : \"%1\" ?", QFileInfo(chemin).fileName()));
 }
 
-bool Base_Sauvegarde(Session& session, const QString& chemin)
+std::optional<Traitement_Fait> Base_Sauvegarde(Session& session, const QString& chemin)
 {
     const QFileInfo base(chemin);
     const DateTime now = session.clock.now();
@@ -24,23 +24,18 @@ bool Base_Sauvegarde(Session& session, const QString& chemin)
                          now.time().toString("HH'h'mm")),
          .extension = Extension_Base});
     if (!copy)
-        return false;
+        return std::nullopt;
 
     std::optional<Error> disc;
-    const bool copied = guarded(session.user, [&] {
-        const Busy busy(session.user);
-        disc = inPlaceOrThrow([&] { engine::copyBase(chemin, *copy); });
-    });
-    if (copied) {
-        const auto [dossier, fichier] = mCorbelune::Chemin_Decoupage(*copy);
-        const QString text = compose("Le fichier : \"%1\" a été sauvegardé :\n- Dossier : %2\n- Fichier : %3",
-                                     base.fileName(), dossier, fichier);
-        if (disc)
-            session.user.warn(text + discWarning(disc));
-        else
-            session.user.inform(text);
-    }
-    return copied;
+    if (!guarded(session.user, [&] {
+            const Busy busy(session.user);
+            disc = inPlaceOrThrow([&] { engine::copyBase(chemin, *copy); });
+        }))
+        return std::nullopt;
+    const auto [dossier, fichier] = mCorbelune::Chemin_Decoupage(*copy);
+    return Traitement_Fait{compose("Le fichier : \"%1\" a été sauvegardé :\n- Dossier : %2\n- Fichier : %3",
+                                   base.fileName(), dossier, fichier),
+                           std::move(disc)};
 }
 
 QString Compactage_Ancien_Fichier(const QString& chemin)
@@ -58,7 +53,7 @@ bool Compactage_Accord(User& user, const QString& chemin)
         == Answer::Yes;
 }
 
-std::optional<Error> Base_Compactage(const QString& chemin, const QString& motDePasse)
+Traitement_Fait Base_Compactage(const QString& chemin, const QString& motDePasse)
 {
     WorkFile compact(chemin);
     engine::Database::open(chemin, motDePasse)->compactInto(compact.path());
@@ -67,5 +62,7 @@ std::optional<Error> Base_Compactage(const QString& chemin, const QString& motDe
     std::optional<Error> disc = inPlaceOrThrow([&] { engine::copyBase(chemin, Compactage_Ancien_Fichier(chemin)); });
     if (std::optional<Error> last = inPlaceOrThrow([&] { engine::moveBaseIntoPlace(compact); }))
         disc = std::move(last);
-    return disc;
+    return {compose("Le fichier : %1 a été compacté\nUne copie du fichier initial a été faite sous le nom : %2",
+                    QFileInfo(chemin).fileName(), QFileInfo(Compactage_Ancien_Fichier(chemin)).fileName()),
+            std::move(disc)};
 }

@@ -4,6 +4,7 @@
 #include "base/copies.h"
 #include "base/upgrade.h"
 #include "engine/jet.h"
+#include "platform/file_errors.h"
 #include "platform/guard.h"
 #include "platform/text.h"
 
@@ -24,17 +25,25 @@ bool isUnreachable(const QFileInfo& file)
     return folder.isDir() && !folder.isExecutable();
 }
 
-Ouverture report(User& user, const Error& error)
+/// Tells why the base cannot be opened. After a command that put it in place, what it did comes first, and nothing
+/// is told as abandoned.
+Ouverture report(User& user, const QString& chemin, const Error& error, const std::optional<Traitement_Fait>& fait)
 {
+    const QString text = fait ? compose("%1%2\nLa base \"%3\" ne peut pas être ouverte :\n%4", fait->texte,
+                                        discWarning(fait->disque), QFileInfo(chemin).fileName(), error.text())
+                              : error.text();
     if (error.number() == Error::NotABase || error.number() == Error::PasswordRefused) {
-        user.fail(error.text(), Title);
+        user.fail(text, Title);
         return Ouverture::Fatale;
     }
-    Erreur_Traitement(user, error);
+    if (fait)
+        user.warn(text, Title);
+    else
+        Erreur_Traitement(user, error);
     return Ouverture::Abandonnee;
 }
 
-Ouverture openFile(Session& session, const QString& chemin)
+Ouverture openFile(Session& session, const QString& chemin, std::optional<Traitement_Fait>& fait)
 {
     // What a kill left lies beside the file itself too, to which a link may lead from another folder.
     const QString folder = QFileInfo(chemin).absolutePath();
@@ -42,10 +51,15 @@ Ouverture openFile(Session& session, const QString& chemin)
     removeStaleWorkFiles(folder);
     if (const QString fileFolder = QFileInfo(file).absolutePath(); !file.isEmpty() && fileFolder != folder)
         removeStaleWorkFiles(fileFolder);
-    if (engine::isJetFile(chemin) && !Base_Conversion(chemin, session.Mot_De_Passe(), session.user))
-        return Ouverture::Abandonnee;
+    if (engine::isJetFile(chemin)) {
+        fait = Base_Conversion(chemin, session.Mot_De_Passe(), session.user);
+        if (!fait)
+            return Ouverture::Abandonnee;
+    }
 
     auto base = std::make_unique<Base>(engine::Database::open(chemin, session.Mot_De_Passe()));
+    if (fait)
+        Traitement_Annonce(session.user, *std::exchange(fait, std::nullopt));
     session.hearDiscFailures(*base);
     if (const auto error = attempt([&] { Base_Mise_Niveau(*base, session.user, session.clock.today()); })) {
         // A damaged base is told as such, whether its schema or a value that the upgrade read gave it away.
@@ -62,7 +76,15 @@ Ouverture openFile(Session& session, const QString& chemin)
 
 } // namespace
 
-Ouverture Base_Ouverture(Session& session, const QString& chemin)
+void Traitement_Annonce(User& user, const Traitement_Fait& fait)
+{
+    if (fait.disque)
+        user.warn(fait.texte + discWarning(fait.disque));
+    else if (!fait.discret)
+        user.inform(fait.texte);
+}
+
+Ouverture Base_Ouverture(Session& session, const QString& chemin, std::optional<Traitement_Fait> fait)
 {
     const QFileInfo file(chemin);
     if (!chemin.endsWith(Extension_Base, Qt::CaseInsensitive)) {
@@ -76,11 +98,11 @@ Ouverture Base_Ouverture(Session& session, const QString& chemin)
         return Ouverture::Fatale;
     }
     if (!file.isFile())
-        return Ouverture::Abandonnee;
+        return fait ? report(session.user, chemin, fileError(chemin, ENOENT), fait) : Ouverture::Abandonnee;
 
     Ouverture outcome = Ouverture::Abandonnee;
-    const auto error = attempt([&] { outcome = openFile(session, chemin); });
-    return error ? report(session.user, *error) : outcome;
+    const auto error = attempt([&] { outcome = openFile(session, chemin, fait); });
+    return error ? report(session.user, chemin, *error, fait) : outcome;
 }
 
 Niveau Position_Restauration(Session& session)
@@ -125,8 +147,10 @@ void Base_Fermeture(Session& session, Niveau Onglet_Affiche, bool Sans_Sauvegard
     recent.removeIf([&](const QString& other) { return isSameFile(other, chemin); });
     Bases_Recentes_Ecriture(session, QStringList{chemin} + recent);
 
-    if (!Sans_Sauvegarde && session.options.Option_Sauvegarde && Sauvegarde_Question(session.user, chemin))
-        Base_Sauvegarde(session, chemin);
+    if (!Sans_Sauvegarde && session.options.Option_Sauvegarde && Sauvegarde_Question(session.user, chemin)) {
+        if (const auto fait = Base_Sauvegarde(session, chemin))
+            Traitement_Annonce(session.user, *fait);
+    }
 }
 
 QStringList Bases_Recentes(const Session& session)

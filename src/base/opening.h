@@ -4,6 +4,17 @@
 
 inline constexpr char Extension_Base[] = ".mdb";
 
+/// What a command did to the files of a base that it then opens: what it made, and where it keeps the earlier file. It
+/// is told once the base is open again, or before the error that the opening meets: the work is done either way.
+struct Traitement_Fait {
+    QString texte;
+    std::optional<Error> disque; ///< the disc's error that came once the files were in place
+    bool discret = false; ///< told only beside an error
+};
+
+/// Tells what was done, with the disc's error, if any.
+void Traitement_Annonce(User& user, const Traitement_Fait& fait);
+
 enum class Ouverture {
     Reussie,
     Abandonnee, ///< no base is open
@@ -11,8 +22,8 @@ enum class Ouverture {
 };
 
 /// Opens a base, converted and upgraded if it is an old one, and makes it the session's. It tells the user of any
-/// failure itself.
-Ouverture Base_Ouverture(Session& session, const QString& chemin);
+/// failure itself, after what `fait` says was done to the file, if anything, which a conversion does too.
+Ouverture Base_Ouverture(Session& session, const QString& chemin, std::optional<Traitement_Fait> fait = std::nullopt);
 
 /// Moves to the place remembered at the last close, or to the reference archives and commune of the options.
 /// Returns the tab on which to open.

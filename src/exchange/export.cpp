@@ -86,11 +86,22 @@ public:
         ++m_counts.Nb_Collections_Listees;
     }
 
-    /// Puts the file in place, and only then marks its collections as exported. Returns the disc's error that came
-    /// once the file bore its name, whole: the export is done all the same.
+    /// Puts the file in place, and only once the disc keeps it under its name marks its collections as exported.
+    /// Returns the disc's error that came once a file that holds no collection bore its name, whole: nothing is marked,
+    /// so that export is done all the same.
     std::optional<Error> Fermeture()
     {
         std::optional<Error> disc = inPlaceOrThrow([&] { m_file.commit(); });
+        if (m_written.empty())
+            return disc;
+        // A power cut may still give the name back to the earlier file: marks would then skip, in the next export of
+        // what is not exported yet, collections that no file holds.
+        if (disc)
+            throw Error(disc->number(),
+                        compose("Le fichier : \"%1\" est écrit, mais le disque a signalé une erreur : il peut ne pas "
+                                "être gardé.\nAucune collection n'a été marquée comme exportée : vérifiez le disque, "
+                                "puis exportez de nouveau.\n%2",
+                                m_file.target(), disc->text()));
         // The file replaces the earlier one, whatever the base records now.
         if (const auto unmarked = attempt([&] {
                 m_base.Table_Collections.where(column(&Collection::NO_COLLECTION).in(m_written))
@@ -103,7 +114,7 @@ public:
                                     : "Le fichier : \"%1\" est écrit.\n%2",
                                 m_file.target(), unmarked->text()));
         }
-        return disc;
+        return std::nullopt;
     }
 
     const Compteurs& Comptes() const { return m_counts; }

@@ -33,7 +33,7 @@ protected:
     bool convert(Answer answer = Answer::Yes)
     {
         user.expectQuestion("Voulez-vous la convertir ?", answer);
-        return Base_Conversion(file, session.Mot_De_Passe(), user);
+        return Base_Conversion(file, session.Mot_De_Passe(), user).has_value();
     }
 
     Base open() { return Base(engine::Database::open(file, session.Mot_De_Passe())); }

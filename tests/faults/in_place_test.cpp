@@ -57,6 +57,16 @@ protected:
 
     void open() { running.attach(std::make_unique<Base>(engine::Database::open(file, running.Mot_De_Passe()))); }
 
+    /// Puts the files of the folder back as they were at the start, and forgets what was heard.
+    void restoreStart()
+    {
+        for (const QString& name : files())
+            QFile::remove(path(name));
+        for (const auto& [name, content] : m_start)
+            writeFile(name, content);
+        listener.heard.clear();
+    }
+
     Listener listener;
     Session running{listener, settings};
     const QString file = path("Base.mdb");
@@ -64,11 +74,7 @@ protected:
 private:
     Content run(const std::function<void()>& command, qint64 failAt)
     {
-        for (const QString& name : files())
-            QFile::remove(path(name));
-        for (const auto& [name, content] : m_start)
-            writeFile(name, content);
-        listener.heard.clear();
+        restoreStart();
         if (failAt > 0)
             fileChanges::startFailing(failAt, EIO);
         else
@@ -93,11 +99,16 @@ protected:
 TEST_F(InPlace, ACopyIsToldAsDoneOnceItBearsItsName)
 {
     listener.chosen = m_made = path("Copie.mdb");
-    failEachChange([&] { Base_Sauvegarde(running, file); }, "Copie.mdb",
-                   [&](const QString& told, bool placed) {
-                       EXPECT_EQ(told.contains("a été sauvegardé"), placed) << told.toStdString();
-                       EXPECT_EQ(told.contains("abandonné"), !placed) << told.toStdString();
-                   });
+    failEachChange(
+        [&] {
+            if (const auto fait = Base_Sauvegarde(running, file))
+                Traitement_Annonce(listener, *fait);
+        },
+        "Copie.mdb",
+        [&](const QString& told, bool placed) {
+            EXPECT_EQ(told.contains("a été sauvegardé"), placed) << told.toStdString();
+            EXPECT_EQ(told.contains("abandonné"), !placed) << told.toStdString();
+        });
 }
 
 TEST_F(InPlace, ACompactionIsDoneOnceTheCompactBaseBearsItsName)
@@ -106,7 +117,7 @@ TEST_F(InPlace, ACompactionIsDoneOnceTheCompactBaseBearsItsName)
     failEachChange(
         [&] {
             const auto failure = attempt([&] {
-                if (const auto disc = Base_Compactage(file, running.Mot_De_Passe()))
+                if (const auto disc = Base_Compactage(file, running.Mot_De_Passe()).disque)
                     listener.heard += discWarning(disc);
             });
             if (failure)
@@ -151,6 +162,59 @@ TEST_F(InPlace, AnExportIsToldAsWrittenOnceItsFileBearsItsName)
     EXPECT_GT(unmarked, 0) << "no run failed to record the dates";
 }
 
+TEST_F(InPlace, AnExportMarksItsCollectionsOnlyOnceTheDiscKeepsItsFileUnderItsName)
+{
+    // Beside the base, the commit of the marks would sync the folder itself as the first commit of a session does: a
+    // save has done that already.
+    QDir(folder()).mkdir("Exports");
+    for (const auto& [exported, saved] :
+         {std::pair{QString("Exports/Sortie.csv"), false}, {QString("Sortie.csv"), true}}) {
+        listener.chosen = path(exported);
+        int unmarked = 0;
+        for (qint64 sync = 1;; ++sync) {
+            SCOPED_TRACE(compose("%1%2: folder sync %3 fails, then the power is cut", exported,
+                                 saved ? ", after a save" : "", sync)
+                             .toStdString());
+            restoreStart();
+            writeFile("Exports/Sortie.csv", "ancienne exportation");
+            open();
+            if (saved)
+                running.base().transaction(
+                    [&] { running.base().Table_Collections.withKey(1).update({assign(&Collection::NOTE, "revue")}); });
+            running.position.No_Collection_Courant = 1;
+            fileChanges::trackSyncs();
+            fileChanges::failCall(fileChanges::Call::FolderSync, sync, EIO);
+            exchange::Exportation_Collection(running);
+            const bool reached = fileChanges::callFailed();
+            fileChanges::stop();
+            running.detach();
+            fileChanges::dropUnsynced();
+            if (!reached)
+                break;
+
+            const QString told = listener.heard.join('\n');
+            const bool kept = readFile(path(exported)) != "ancienne exportation";
+            open();
+            const bool marked = running.base().Table_Collections.get(1).DATE_EXPORT.has_value();
+            running.detach();
+            EXPECT_TRUE(kept || !marked) << "the base marks an export that the disc did not keep";
+            if (told.contains("\" contient :")) {
+                EXPECT_TRUE(kept && marked) << told.toStdString();
+            }
+            if (told.contains("peut ne pas être gardé")) {
+                ++unmarked;
+                EXPECT_FALSE(marked);
+                EXPECT_EQ(told,
+                          compose("Le fichier : \"%1\" est écrit, mais le disque a signalé une erreur : il peut ne pas "
+                                  "être gardé.\nAucune collection n'a été marquée comme exportée : vérifiez le disque, "
+                                  "puis exportez de nouveau.\n%2",
+                                  path(exported), fileError(path(exported), EIO).text()));
+            }
+        }
+        EXPECT_GT(unmarked, 0) << "no run failed the sync of the export's folder";
+    }
+}
+
 TEST_F(InPlace, APdfIsWrittenOnceItBearsItsName)
 {
     m_made = path("Auteurs.pdf");
@@ -173,13 +237,20 @@ TEST_F(InPlace, ANewBaseThatBearsItsNameIsToldAsCreated)
     listener.chosen = m_made = path("Nouvelle.mdb");
     listener.yesTo = "base";
     m_byRows = true;
-    failEachChange([&] { guarded(running.user, [&] { Base_Creation(running); }); }, "Nouvelle.mdb",
-                   [&](const QString& told, bool placed) {
-                       EXPECT_EQ(told.contains("abandonné"), !placed) << told.toStdString();
-                       if (told.contains("Le disque a signalé une erreur")) {
-                           EXPECT_TRUE(told.contains("La base \"Nouvelle.mdb\" est créée.")) << told.toStdString();
-                       }
-                   });
+    failEachChange(
+        [&] {
+            guarded(running.user, [&] {
+                if (const auto nouvelle = Base_Creation(running))
+                    Traitement_Annonce(listener, nouvelle->fait);
+            });
+        },
+        "Nouvelle.mdb",
+        [&](const QString& told, bool placed) {
+            EXPECT_EQ(told.contains("abandonné"), !placed) << told.toStdString();
+            if (told.contains("Le disque a signalé une erreur")) {
+                EXPECT_TRUE(told.contains("La base \"Nouvelle.mdb\" est créée.")) << told.toStdString();
+            }
+        });
 }
 
 TEST_F(InPlace, AConvertedBaseThatBearsItsNameIsToldAsConverted)
@@ -189,7 +260,12 @@ TEST_F(InPlace, AConvertedBaseThatBearsItsNameIsToldAsConverted)
     listener.yesTo = "Voulez-vous la convertir ?";
     m_byRows = true;
     failEachChange(
-        [&] { guarded(running.user, [&] { Base_Conversion(m_made, running.Mot_De_Passe(), running.user); }); },
+        [&] {
+            guarded(running.user, [&] {
+                if (const auto fait = Base_Conversion(m_made, running.Mot_De_Passe(), running.user))
+                    Traitement_Annonce(listener, *fait);
+            });
+        },
         "Jet.mdb",
         [&](const QString& told, bool placed) {
             EXPECT_EQ(told.contains("abandonné"), !placed) << told.toStdString();

@@ -671,7 +671,8 @@ TEST_F(KilledOnMany, Backup)
     killEverywhere({[&] {
         user.expectFile("Sauvegarde de la base Corbelune", path("Copie.mdb"));
         user.expectMessage("a été sauvegardé");
-        Base_Sauvegarde(session, file);
+        if (const auto fait = Base_Sauvegarde(session, file))
+            Traitement_Annonce(user, *fait);
     }});
 }
 
@@ -722,7 +723,7 @@ TEST_F(Killed, JetConversion)
     killEverywhere({.run =
                         [&] {
                             user.expectQuestion("Voulez-vous la convertir ?", Answer::Yes);
-                            Base_Conversion(file, session.Mot_De_Passe(), user);
+                            (void)Base_Conversion(file, session.Mot_De_Passe(), user);
                         },
                     .proofs = {"Base (format Jet).mdb"}});
 }

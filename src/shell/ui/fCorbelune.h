@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/opening.h"
 #include "platform/ui/ElidedLabel.h"
 #include "platform/ui/Window.h"
 #include "schema/session.h"
@@ -47,7 +48,8 @@ private:
     void Commande(const Command& command);
 
     // fCorbelune_base.cpp: the life of a base.
-    bool Base_Ouverture(const QString& chemin);
+    /// Opens a base, and tells what `fait` says was done to it before.
+    bool Base_Ouverture(const QString& chemin, std::optional<Traitement_Fait> fait = std::nullopt);
     void Base_Fermeture(bool Sans_Sauvegarde);
     void Base_Changement(const std::function<std::optional<QString>()>& choice);
     void Base_Sauvegarde();

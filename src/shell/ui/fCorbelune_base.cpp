@@ -8,10 +8,10 @@
 
 #include <QFileInfo>
 
-bool fCorbelune::Base_Ouverture(const QString& chemin)
+bool fCorbelune::Base_Ouverture(const QString& chemin, std::optional<Traitement_Fait> fait)
 {
     const Busy busy(user());
-    const Ouverture outcome = ::Base_Ouverture(m_session, chemin);
+    const Ouverture outcome = ::Base_Ouverture(m_session, chemin, std::move(fait));
     if (outcome == Ouverture::Fatale) {
         hide();
         emit fatalError();
@@ -61,8 +61,8 @@ void fCorbelune::Base_Sauvegarde()
     if (!Sauvegarde_Question(user(), chemin))
         return;
     Base_Fermeture(true);
-    if (::Base_Sauvegarde(m_session, chemin))
-        Base_Ouverture(chemin);
+    if (auto fait = ::Base_Sauvegarde(m_session, chemin))
+        Base_Ouverture(chemin, std::move(fait));
 }
 
 void fCorbelune::Base_Compactage()
@@ -71,20 +71,12 @@ void fCorbelune::Base_Compactage()
     Base_Fermeture(true);
     if (!Compactage_Accord(user(), chemin))
         return;
-    std::optional<Error> disc;
-    const bool compacted = guarded(user(), [&] {
+    std::optional<Traitement_Fait> fait;
+    guarded(user(), [&] {
         const Busy busy(user());
-        disc = ::Base_Compactage(chemin, m_session.Mot_De_Passe());
+        fait = ::Base_Compactage(chemin, m_session.Mot_De_Passe());
     });
-    if (Base_Ouverture(chemin) && compacted) {
-        const QString text =
-            compose("Le fichier : %1 a été compacté\nUne copie du fichier initial a été faite sous le nom : %2",
-                    m_session.Nom_Base(), QFileInfo(Compactage_Ancien_Fichier(chemin)).fileName());
-        if (disc)
-            user().warn(text + discWarning(disc));
-        else
-            user().inform(text);
-    }
+    Base_Ouverture(chemin, std::move(fait));
 }
 
 void fCorbelune::Bases_Recentes_Affichage()

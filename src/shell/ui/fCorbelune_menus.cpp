@@ -90,7 +90,9 @@ void fCorbelune::Menus_Creation()
 void fCorbelune::Menu_Fichier(QMenu* menu)
 {
     addCommand(menu, "mFichierAction_0", "&Nouveau...", [this] {
-        Base_Changement([this] { return Base_Creation(m_session); });
+        Base_Fermeture(false);
+        if (auto nouvelle = Base_Creation(m_session))
+            Base_Ouverture(nouvelle->chemin, std::move(nouvelle->fait));
     })->setShortcut(QKeySequence::New);
     addCommand(menu, "mFichierAction_1", "&Ouvrir...", [this] {
         Base_Changement([this] { return Base_Choix(m_session); });
