@@ -239,27 +239,35 @@ TEST_F(Files, FollowOnlyTheLinksThatTheSystemWouldFollow)
          home + "/absolu.csv",
          nullptr},
     };
-    const std::pair<const char*, std::function<void(const QString&)>> writers[] = {
-        {"a new file or a copy", [](const QString& target) { ::writeFile(target, "écrit"); }},
+    struct Writer {
+        const char* name;
+        std::function<void(const QString&)> write;
+        QByteArray writes;
+    };
+    const Writer writers[] = {
+        {"a new file or a copy", [](const QString& target) { ::writeFile(target, "écrit"); }, "écrit"},
         {"a report of a commit",
          [](const QString& target) {
              FileWriter report(target);
              report.setTargetAside();
              report.write("écrit");
              report.commit();
-         }},
+         },
+         "écrit"},
         {"a base",
          [](const QString& target) {
              WorkFile base(target);
              base.write("écrit");
              base.moveIntoPlace();
-         }},
+         },
+         "écrit"},
         {"the settings",
          [](const QString& target) {
              Settings settings(target);
              settings.setText("Fonctions", "PasAnnee", "5");
              (void)settings.save();
-         }},
+         },
+         "PasAnnee=5"},
     };
     const auto linkText = [](const QString& link) {
         QByteArray text(PATH_MAX, '\0');
@@ -282,9 +290,10 @@ TEST_F(Files, FollowOnlyTheLinksThatTheSystemWouldFollow)
         }
         const std::optional<QByteArray> before =
             QFileInfo::exists(behind) ? std::optional(readFile(behind)) : std::nullopt;
-        for (const auto& [writer, write] : writers) {
-            SCOPED_TRACE(writer);
-            const auto failure = attempt([&] { write(path(written)); });
+        const QString target = path(written);
+        for (const Writer& writer : writers) {
+            SCOPED_TRACE(writer.name);
+            const auto failure = attempt([&] { writer.write(target); });
             if (refused) {
                 ASSERT_TRUE(failure);
                 EXPECT_EQ(failure->number(), Error::NotAccessible);
@@ -297,7 +306,7 @@ TEST_F(Files, FollowOnlyTheLinksThatTheSystemWouldFollow)
                 EXPECT_FALSE(QFileInfo(behind).isSymLink());
             } else {
                 EXPECT_FALSE(failure) << failure->text().toStdString();
-                EXPECT_TRUE(readFile(behind).contains(writer == writers[3].first ? "PasAnnee=5" : "écrit"));
+                EXPECT_TRUE(readFile(behind).contains(writer.writes));
                 QFile::remove(behind);
             }
             for (const auto& [at, to, owner] : links)
