@@ -1,6 +1,7 @@
 #include "base/choosing.h"
 
 #include "base/opening.h"
+#include "platform/file_calls.h"
 #include "platform/files.h"
 #include "platform/guard.h"
 #include "platform/text.h"
@@ -27,12 +28,20 @@ std::optional<Base_Nouvelle> Base_Creation(Session& session)
 
     const auto [dossier, nom] = mCorbelune::Chemin_Decoupage(*chemin);
     session.Dossier_Base = dossier;
-    if (QFileInfo::exists(*chemin)) {
+    // The question names the base that would be replaced, what a link leads to; a link that no writer follows is
+    // refused now.
+    QString remplacee = *chemin;
+    if (const auto refus = attempt([&] { resolveTarget(remplacee); })) {
+        user.fail(refus->text());
+        return std::nullopt;
+    }
+    if (QFileInfo::exists(remplacee)) {
+        const auto [dossierRemplace, nomRemplace] = mCorbelune::Chemin_Decoupage(remplacee);
         if (!user.confirm(
-                compose("La base de données \"%1\" existe déjà dans le répertoire %2.\nVoulez-vous la remplacer ?", nom,
-                        dossier)))
+                compose("La base de données \"%1\" existe déjà dans le répertoire %2.\nVoulez-vous la remplacer ?",
+                        nomRemplace, dossierRemplace)))
             return std::nullopt;
-        if (const auto held = attempt([&] { const engine::FileLock lock(*chemin); })) {
+        if (const auto held = attempt([&] { const engine::FileLock lock(remplacee); })) {
             user.fail(held->text());
             return std::nullopt;
         }

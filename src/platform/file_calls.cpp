@@ -81,50 +81,113 @@ bool renameFree(const QString& from, const QString& to)
 
 namespace {
 
-/// The file yet to be made that a link leads to, through other links: it is written there, as a shell's redirection
-/// does. Fails, naming the link, when no file can be made there.
-QString linkedNewFile(const QString& link)
+/// At most as many links as the system follows in one path.
+constexpr int MostLinks = 40;
+
+/// Where a path leads, link by link.
+struct Reached {
+    QByteArray path; ///< absolute, without links, up to the part that could not be looked up; then the rest as given
+    int code = 0; ///< 0 when the whole path leads to something; else the errno of the part that does not
+    bool last = false; ///< whether that part is the last one, a name yet to be given
+    QByteArray link; ///< the first link followed; empty when none
+};
+
+/// Refuses to follow a link that the system's protection of links would not follow, whatever the machine's own
+/// setting: in a folder that is sticky and that all may write, as /tmp, only its owner's links and those of the one who
+/// follows them are followed. Another user could else lead a file that the program writes anywhere its user may write.
+void checkFollowable(const QByteArray& folder, const struct stat& link, const QByteArray& path)
 {
-    // Read link by link, for ".." follows the links before it, where a path cleaned as text would not.
-    QByteArray target = QFile::encodeName(QFileInfo(link).absoluteFilePath());
-    QByteArray next(PATH_MAX, '\0');
+    if (link.st_uid == ::geteuid())
+        return;
     struct stat status = {};
-    // At most as many links as the system follows in one path.
-    for (int links = 0; links < 40 && ::lstat(target, &status) == 0 && S_ISLNK(status.st_mode); ++links) {
-        const ssize_t size = ::readlink(target, next.data(), next.size());
-        if (size <= 0)
-            break;
-        const QByteArray read = next.first(size);
-        target = read.startsWith('/') ? read : target.first(target.lastIndexOf('/') + 1) + read;
+    if (::stat(folder.isEmpty() ? "/" : folder.constData(), &status) != 0)
+        throw fileError(QFile::decodeName(path), errno);
+    constexpr mode_t Shared = S_ISVTX | S_IWOTH;
+    if ((status.st_mode & Shared) != Shared || status.st_uid == link.st_uid)
+        return;
+    throw Error(Error::NotAccessible,
+                compose("Le lien %1, dans un dossier que tous peuvent modifier, appartient à un autre utilisateur : il "
+                        "n'est pas suivi.",
+                        QFile::decodeName(path)));
+}
+
+/// Follows the links of a path part by part, as the system does: a folder's link too, each link of a chain, and ".."
+/// after the links before it, where a path cleaned as text would not. Each is checked by checkFollowable().
+Reached reach(const QString& given)
+{
+    QByteArray whole = QFile::encodeName(given);
+    if (!whole.startsWith('/'))
+        whole = QFile::encodeName(QDir::currentPath()) + '/' + whole;
+    QList<QByteArray> parts = whole.split('/');
+    Reached reached;
+    QByteArray target(PATH_MAX, '\0');
+    int links = 0;
+    while (!parts.isEmpty()) {
+        const QByteArray part = parts.takeFirst();
+        if (part.isEmpty() || part == ".")
+            continue;
+        if (part == "..") {
+            reached.path.truncate(std::max<qsizetype>(reached.path.lastIndexOf('/'), 0));
+            continue;
+        }
+        const QByteArray next = reached.path + '/' + part;
+        struct stat status = {};
+        const auto stop = [&](int code) {
+            reached.code = code;
+            reached.last = parts.isEmpty();
+            parts.prepend(next);
+            reached.path = parts.join('/');
+            return reached;
+        };
+        if (::lstat(next, &status) != 0)
+            return stop(errno);
+        if (!S_ISLNK(status.st_mode)) {
+            if (!S_ISDIR(status.st_mode) && !parts.isEmpty())
+                return stop(ENOTDIR);
+            reached.path = next;
+            continue;
+        }
+        checkFollowable(reached.path, status, next);
+        if (reached.link.isEmpty())
+            reached.link = next;
+        if (++links > MostLinks)
+            return stop(ELOOP);
+        const ssize_t size = ::readlink(next, target.data(), target.size());
+        if (size <= 0 || size == target.size())
+            return stop(size < 0 ? errno : ENAMETOOLONG);
+        const QByteArray read = target.first(size);
+        if (read.startsWith('/'))
+            reached.path.clear();
+        parts = read.split('/') + parts;
     }
-    const bool missing = ::lstat(target, &status) != 0 && errno == ENOENT;
-    const qsizetype slash = target.lastIndexOf('/');
-    const QString folder =
-        QFileInfo(QFile::decodeName(target.first(std::max<qsizetype>(slash, 1)))).canonicalFilePath();
-    if (!missing || folder.isEmpty() || !QFileInfo(folder).isDir())
-        throw Error(Error::FileNotFound,
-                    compose("Le lien %1 mène à %2, qui ne peut pas être créé.", link, QFile::decodeName(target)));
-    return QDir(folder).filePath(QFile::decodeName(target.sliced(slash + 1)));
+    return reached;
 }
 
 } // namespace
 
 std::optional<mode_t> resolveTarget(QString& target)
 {
-    struct stat status = {};
-    if (::lstat(QFile::encodeName(target), &status) != 0)
-        return std::nullopt;
-    const QFileInfo existing(target);
-    if (S_ISLNK(status.st_mode)) {
-        if (!existing.exists()) {
-            target = linkedNewFile(target);
+    const Reached reached = reach(target);
+    if (reached.link.isEmpty()) {
+        // No link: what cannot be looked up is told by the call that needs it.
+        if (reached.code != 0)
             return std::nullopt;
-        }
-        target = existing.canonicalFilePath();
-        if (::stat(QFile::encodeName(target), &status) != 0)
+    } else {
+        // A link to a file yet to be made leads to where it is to be made, as a shell's redirection does.
+        struct stat status = {};
+        const bool isLink = ::lstat(QFile::encodeName(target), &status) == 0 && S_ISLNK(status.st_mode);
+        const QString link = isLink ? target : QFile::decodeName(reached.link);
+        const QString path = QFile::decodeName(reached.path);
+        if (reached.code != 0 && (reached.code != ENOENT || !reached.last))
+            throw Error(Error::FileNotFound, compose("Le lien %1 mène à %2, qui ne peut pas être créé.", link, path));
+        target = path;
+        if (reached.code != 0)
             return std::nullopt;
     }
-    if (!S_ISREG(status.st_mode) || !existing.isWritable())
+    struct stat status = {};
+    if (::stat(QFile::encodeName(target), &status) != 0)
+        return std::nullopt;
+    if (!S_ISREG(status.st_mode) || !QFileInfo(target).isWritable())
         throw fileError(target, EACCES);
     return status.st_mode;
 }

@@ -29,9 +29,12 @@ void checkClose(int descriptor, const QString& shownAs);
 /// Renames a file unless the new name is taken. Fails with errno set, EEXIST when the name is taken.
 bool renameFree(const QString& from, const QString& to);
 
-/// Follows a link to the file it leads to, and gives the mode of the file that a rename to `target` would replace. A
-/// link to a file yet to be made leads to where it is to be made. Fails rather than replace something else than a
-/// file, or override a write protection, and, naming the link, when the file that it leads to cannot be made.
+/// Follows the links of `target`, a folder's too, to the file that they lead to, and gives the mode of the file that a
+/// rename to `target` would replace. A link to a file yet to be made leads to where it is to be made. Every writer of
+/// files comes here, so that a link is followed only where the system's protection of links would follow it, whatever
+/// the machine's own setting: in a folder that is sticky and that all may write, as /tmp, a link is followed only when
+/// it belongs to the user or to the folder's owner. Fails, naming the link, on any other, and when the file that a
+/// link leads to cannot be made; fails rather than replace something else than a file, or override a write protection.
 std::optional<mode_t> resolveTarget(QString& target);
 
 /// Gives a new file its owner's right to write, which a umask may have taken: a work file without it is an earlier file

@@ -67,6 +67,8 @@ public:
     virtual std::optional<int> choose(const QString& title, const QString& prompt, const Entries& entries) = 0;
     virtual std::optional<QString> chooseFolder(const QString& title, const QString& folder) = 0;
     virtual std::optional<QString> chooseFileToOpen(const FileRequest& request) = 0;
+    /// Asks before an existing file is replaced, unless the request says not to, naming the file that a link leads to;
+    /// throws, as the writers would, on a link that they would not follow.
     std::optional<QString> chooseFileToSave(const FileRequest& request);
 
     // These tell whether the desktop could do it. Rules go through Fichier_Ouverture and Adresse_Ouverture.

@@ -2,6 +2,10 @@
 #include "exchange/export.h"
 #include "exchange/lists.h"
 #include "schema/exchange_texts.h"
+#include "support/ordinary_user.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace exchange;
 using testing::ElementsAre;
@@ -166,6 +170,57 @@ TEST_F(Export, AFailureIsShownAloneAndChangesNothing)
     EXPECT_EQ(user.lastMessage.icon, Icon::Exclamation);
     EXPECT_EQ(readFile(path("Sortie.csv")), "ancien");
     EXPECT_FALSE(exportDate(sound));
+}
+
+/// The name that the user chose may be a link: the question names the file that the export would replace, and another
+/// user's link in a folder that all may write, as /tmp, is refused before anything is written, as the system would
+/// refuse it.
+TEST_F(Export, AsksAboutTheFileBehindALinkAndFollowsNoOtherUsersLinkInASharedFolder)
+{
+    const int number = addFilled({.NO_COMMUNE = 1});
+    session.position.No_Collection_Courant = number;
+    ASSERT_TRUE(QDir().mkpath(path("maison")));
+    ASSERT_TRUE(QDir().mkpath(path("partage")));
+    chmod(QFile::encodeName(path("partage")), 01777);
+    const QString profile = writeFile("maison/.profile", "export PATH=\"$HOME/bin:$PATH\"\n");
+    const QString list = writeFile("maison/liste.csv", "ancienne liste");
+
+    const QString mine = path("partage/mien.csv");
+    ASSERT_TRUE(QFile::link(list, mine));
+    const QString question =
+        compose("Le lien %1 mène au fichier %2, qui existe déjà.\nVoulez-vous remplacer ce fichier ?", mine, list);
+    user.expectFile("Exporter les collections pour", mine);
+    user.expectQuestion(question, Answer::No);
+    Exportation_Collection(session);
+    EXPECT_EQ(readFile(list), "ancienne liste");
+    EXPECT_FALSE(exportDate(number));
+    user.expectFile("Exporter les collections pour", mine);
+    user.expectQuestion(question, Answer::Yes);
+    user.expectQuestion("Voulez-vous le visualiser ?", Answer::No);
+    Exportation_Collection(session);
+    EXPECT_TRUE(readFile(list).startsWith("Corbelune;v2;"));
+    EXPECT_TRUE(QFileInfo(mine).isSymLink());
+
+    if (geteuid() != 0)
+        GTEST_SKIP() << "only the superuser can give a link to another user";
+    for (const QString& behind : {path("maison/.bashrc"), profile}) {
+        const QString theirs = path("partage/Sortie.csv");
+        ASSERT_TRUE(QFile::link(behind, theirs));
+        ASSERT_EQ(lchown(QFile::encodeName(theirs), Nobody, Nobody), 0);
+        const std::optional<QByteArray> before =
+            QFileInfo::exists(behind) ? std::optional(readFile(behind)) : std::nullopt;
+        user.expectFile("Exporter les collections pour", theirs);
+        user.expectMessage(compose("Le lien %1, dans un dossier que tous peuvent modifier, appartient à un autre "
+                                   "utilisateur : il n'est pas suivi.",
+                                   theirs));
+        Exportation_Collection(session);
+        EXPECT_EQ(QFileInfo::exists(behind) ? std::optional(readFile(behind)) : std::nullopt, before) << behind;
+        EXPECT_EQ(QFileInfo(theirs).symLinkTarget(), behind);
+        ASSERT_TRUE(QFile::remove(theirs));
+    }
+    EXPECT_EQ(exportDate(number), DateTime(today)) << "of the export behind the user's own link alone";
+    EXPECT_THAT(QDir(path("partage")).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                ElementsAre("mien.csv"));
 }
 
 TEST_F(Export, StopsBeforeWritingAtATextThatTheFileWouldChangeAndNamesIt)

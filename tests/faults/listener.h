@@ -4,8 +4,8 @@
 #include "support/french_words.h"
 
 /// A user who hears every text, holding it against the dictionary, answers yes only to the questions that hold
-/// `yesTo`, and opens or saves the file that the test names: for a command run many times, whose prompts vary with
-/// where the disc fails.
+/// `yesTo`, and to that of replacing the file that the test names, which it opens or saves: for a command run many
+/// times, whose prompts vary with where the disc fails.
 class Listener : public ScriptedUser {
 public:
     QStringList heard;
@@ -21,7 +21,8 @@ public:
     {
         expectFrench(question.text, "question");
         heard += question.text;
-        return question.text.contains(yesTo) ? Answer::Yes : Answer::No;
+        const bool replacing = question.text.contains(chosen) && question.text.contains("existe déjà.\nVoulez-vous");
+        return question.text.contains(yesTo) || replacing ? Answer::Yes : Answer::No;
     }
     std::optional<QString> chooseFileToOpen(const FileRequest& /*request*/) override { return chosen; }
 

@@ -2,6 +2,7 @@
 #include "platform/ansi.h"
 #include "platform/file_queue.h"
 #include "platform/guard.h"
+#include "platform/settings.h"
 #include "support/SessionTest.h"
 #include "support/ordinary_user.h"
 
@@ -158,6 +159,169 @@ TEST_F(Files, AreMadeBehindALinkToAFileYetToBeMade)
         EXPECT_TRUE(failure->text().startsWith(compose("Le lien %1 mène à ", link))) << failure->text().toStdString();
         EXPECT_TRUE(QFileInfo(link).isSymLink());
     }
+}
+
+/// What a link leads to when the system's protection of links is on, whatever the machine's own setting: in a folder
+/// that is sticky and that all may write, as /tmp, another user's link is not followed, by any writer, and what it
+/// leads to stays as it was. Anywhere else, and in that folder the links of the one who writes and of the folder's
+/// owner, a link is followed, and its path is read as the system reads it.
+TEST_F(Files, FollowOnlyTheLinksThatTheSystemWouldFollow)
+{
+    const QString home = path("maison"); // the one who writes
+    for (const char* name : {"maison", "partage", "ouvert", "a", "autrui"})
+        ASSERT_TRUE(QDir().mkpath(path(name)));
+    chmod(QFile::encodeName(path("partage")), 01777);
+    chmod(QFile::encodeName(path("autrui")), 01777);
+    chmod(QFile::encodeName(path("ouvert")), 0777);
+    const QByteArray profile = "export PATH=\"$HOME/bin:$PATH\"\n";
+    writeFile("maison/.profile", profile);
+
+    const bool superuser = geteuid() == 0;
+    if (superuser) {
+        ASSERT_EQ(chown(QFile::encodeName(path("autrui")), Nobody, Nobody), 0);
+    }
+    enum class Owner { Writer, Other };
+    struct Link {
+        const char* at;
+        QString to;
+        Owner owner;
+    };
+    const struct {
+        const char* setup;
+        const char* written;
+        std::vector<Link> links;
+        QString behind; ///< what the links lead to
+        const char* refused; ///< the link that is not followed, if any
+    } cases[] = {
+        {"another's link to a file yet to be made",
+         "partage/export.csv",
+         {{"partage/export.csv", home + "/.bashrc", Owner::Other}},
+         home + "/.bashrc",
+         "partage/export.csv"},
+        {"another's link to an existing file",
+         "partage/profil.csv",
+         {{"partage/profil.csv", home + "/.profile", Owner::Other}},
+         home + "/.profile",
+         "partage/profil.csv"},
+        {"another's link to a folder",
+         "partage/dossier/.profile",
+         {{"partage/dossier", "../maison", Owner::Other}},
+         home + "/.profile",
+         "partage/dossier"},
+        {"a chain whose second link is another's",
+         "a/chaîne.csv",
+         {{"a/chaîne.csv", "../partage/relais", Owner::Writer}, {"partage/relais", "../maison/.profile", Owner::Other}},
+         home + "/.profile",
+         "partage/relais"},
+        {"the writer's own link",
+         "partage/mien.csv",
+         {{"partage/mien.csv", "../maison/mien.csv", Owner::Writer}},
+         home + "/mien.csv",
+         nullptr},
+        {"the writer's own link in another's shared folder",
+         "autrui/mien.csv",
+         {{"autrui/mien.csv", "../maison/mien.csv", Owner::Writer}},
+         home + "/mien.csv",
+         nullptr},
+        {"the link of the folder's owner",
+         "autrui/sien.csv",
+         {{"autrui/sien.csv", "../maison/sien.csv", Owner::Other}},
+         home + "/sien.csv",
+         nullptr},
+        {"another's link in a folder that is not sticky",
+         "ouvert/liste.csv",
+         {{"ouvert/liste.csv", "../maison/liste.csv", Owner::Other}},
+         home + "/liste.csv",
+         nullptr},
+        {"a link by an absolute path",
+         "a/absolu.csv",
+         {{"a/absolu.csv", home + "/absolu.csv", Owner::Writer}},
+         home + "/absolu.csv",
+         nullptr},
+    };
+    struct Writer {
+        const char* name;
+        std::function<void(const QString&)> write;
+        QByteArray writes;
+    };
+    const Writer writers[] = {
+        {"a new file or a copy", [](const QString& target) { ::writeFile(target, "écrit"); }, "écrit"},
+        {"a report of a commit",
+         [](const QString& target) {
+             FileWriter report(target);
+             report.setTargetAside();
+             report.write("écrit");
+             report.commit();
+         },
+         "écrit"},
+        {"a base",
+         [](const QString& target) {
+             WorkFile base(target);
+             base.write("écrit");
+             base.moveIntoPlace();
+         },
+         "écrit"},
+        {"the settings",
+         [](const QString& target) {
+             Settings settings(target);
+             settings.setText("Fonctions", "PasAnnee", "5");
+             (void)settings.save();
+         },
+         "PasAnnee=5"},
+    };
+    const auto linkText = [](const QString& link) {
+        QByteArray text(PATH_MAX, '\0');
+        text.resize(std::max<ssize_t>(readlink(QFile::encodeName(link), text.data(), text.size()), 0));
+        return text;
+    };
+    int skipped = 0;
+    for (const auto& [setup, written, links, behind, refused] : cases) {
+        SCOPED_TRACE(setup);
+        const bool others = std::ranges::any_of(links, [](const Link& link) { return link.owner == Owner::Other; });
+        if (others && !superuser) {
+            ++skipped; // only the superuser can give a link to another user
+            continue;
+        }
+        for (const auto& [at, to, owner] : links) {
+            ASSERT_EQ(symlink(QFile::encodeName(to), QFile::encodeName(path(at))), 0) << at;
+            if (owner == Owner::Other) {
+                ASSERT_EQ(lchown(QFile::encodeName(path(at)), Nobody, Nobody), 0) << at;
+            }
+        }
+        const std::optional<QByteArray> before =
+            QFileInfo::exists(behind) ? std::optional(readFile(behind)) : std::nullopt;
+        const QString target = path(written);
+        for (const Writer& writer : writers) {
+            SCOPED_TRACE(writer.name);
+            const auto failure = attempt([&] { writer.write(target); });
+            if (refused) {
+                ASSERT_TRUE(failure);
+                EXPECT_EQ(failure->number(), Error::NotAccessible);
+                EXPECT_TRUE(failure->text().endsWith(compose(
+                    "Le lien %1, dans un dossier que tous peuvent modifier, appartient à un autre utilisateur : "
+                    "il n'est pas suivi.",
+                    path(refused))))
+                    << failure->text().toStdString();
+                EXPECT_EQ(QFileInfo::exists(behind) ? std::optional(readFile(behind)) : std::nullopt, before);
+                EXPECT_FALSE(QFileInfo(behind).isSymLink());
+            } else {
+                EXPECT_FALSE(failure) << failure->text().toStdString();
+                EXPECT_TRUE(readFile(behind).contains(writer.writes));
+                QFile::remove(behind);
+            }
+            for (const auto& [at, to, owner] : links)
+                EXPECT_EQ(linkText(path(at)), QFile::encodeName(to)) << at;
+        }
+        for (const auto& link : links)
+            QFile::remove(path(link.at));
+    }
+    for (const char* name : {"maison", "partage", "ouvert", "a", "autrui"})
+        EXPECT_THAT(QDir(path(name)).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                    QString(name) == "maison" ? QStringList{".profile"} : QStringList())
+            << name;
+    EXPECT_EQ(readFile(home + "/.profile"), profile);
+    if (skipped > 0)
+        GTEST_SKIP() << skipped << " setups need another user's links, which only the superuser can make";
 }
 
 TEST_F(Files, AFileThatItsUserMayNotWriteIsNeitherReplacedNorTakenThroughALink)

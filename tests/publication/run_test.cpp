@@ -118,7 +118,7 @@ TEST_F(Run, TellsThatThePagesAreWrittenWhenOnlyTheBaseRefusesTheMarks)
     const QString marksBefore = marks();
 
     expectStart();
-    user.expectQuestion("existe déjà", Answer::Yes);
+    user.expectQuestion("La page : \"corbelune_index.htm\" existe déjà", Answer::Yes);
     user.expectMessage("Le disque est plein : le fichier " + session.Chemin_Base()
                        + " ne peut pas être écrit.\nLes pages de la publication sont écrites, mais la base n'a pas pu "
                          "enregistrer quelles archives et quelles communes sont publiées.");

@@ -99,6 +99,17 @@ TEST_F(BaseLife, ABaseInUseIsNotReplaced)
     user.expectMessage("est utilisé par une autre application.");
     main.click("mFichierAction_0");
     EXPECT_FALSE(session.isOpen());
+
+    // Behind a link, the question names the base that would be replaced.
+    ASSERT_TRUE(QDir().mkpath(path("liens")));
+    ASSERT_TRUE(QFile::link("../a.mdb", path("liens/b.mdb")));
+    user.expectQuestion("créer une nouvelle base", Answer::Yes);
+    user.expectFile("Création de la base", path("liens/b.mdb"));
+    user.expectQuestion(compose("La base de données \"a.mdb\" existe déjà dans le répertoire %1.", folder()),
+                        Answer::Yes);
+    user.expectMessage("est utilisé par une autre application.");
+    main.click("mFichierAction_0");
+    EXPECT_FALSE(session.isOpen());
 }
 
 TEST_F(OpenBase, ReferenceCodesAreTexts)

@@ -15,6 +15,7 @@ void ScriptedUser::verify()
 
 ScriptedUser::Step ScriptedUser::next(const QString& kind, const QString& text, const QString& title)
 {
+    m_givenToSave.reset();
     if (watcher)
         watcher(text);
     expectFrench(title, "the title of the " + kind);
@@ -74,9 +75,24 @@ void ScriptedUser::show(const Message& message)
     next("message", message.text, message.title);
 }
 
+bool ScriptedUser::confirmsReplacing(const Question& question)
+{
+    const std::optional<QString> given = std::exchange(m_givenToSave, std::nullopt);
+    const bool scripted =
+        !m_script.empty() && m_script.front().kind == "question" && question.text.contains(m_script.front().text);
+    return given && !scripted && question.text.contains(*given) && question.text.contains("existe déjà.\nVoulez-vous");
+}
+
 Answer ScriptedUser::ask(const Question& question)
 {
     lastQuestion = question;
+    if (confirmsReplacing(question)) {
+        if (watcher)
+            watcher(question.text);
+        expectFrench(question.title, "the title of the question");
+        expectFrench(question.text, "question");
+        return Answer::Yes;
+    }
     return Answer(next("question", question.text, question.title).picked.value_or(int(Answer::No)));
 }
 
@@ -107,7 +123,9 @@ std::optional<QString> ScriptedUser::chooseFileToOpen(const FileRequest& request
 
 std::optional<QString> ScriptedUser::promptFileToSave(const FileRequest& request)
 {
-    return chooseFileToOpen(request);
+    std::optional<QString> given = chooseFileToOpen(request);
+    m_givenToSave = given;
+    return given;
 }
 
 bool ScriptedUser::openUrl(const QUrl& url)

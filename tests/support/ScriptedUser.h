@@ -20,6 +20,9 @@ public:
     // No answer stands for a cancelled dialog. File and folder dialogs are known by their title.
     void expectInput(const QString& prompt, const std::optional<QString>& answer);
     void expectChoice(const QString& prompt, std::optional<int> key);
+    /// The name of an existing file given to a save dialog stands for a user who confirms its replacement too, as one
+    /// does in the dialog: the question that follows, which names the file, is answered Yes unless the next step of
+    /// the script is that question.
     void expectFile(const QString& title, const std::optional<QString>& path);
     /// Answers every input whose prompt holds `prompt`, however often it comes, if it comes at all: for a walk over
     /// many commands, some of which ask.
@@ -65,6 +68,10 @@ private:
     /// What the user types or picks is data, whose words are not judged.
     static const Step& given(const Step& step);
 
+    /// Whether the question asks to replace the file just given to a save dialog, and the script leaves it to the user.
+    bool confirmsReplacing(const Question& question);
+
     std::deque<Step> m_script;
+    std::optional<QString> m_givenToSave; ///< the name given to the last prompt, if it was a save dialog
     std::optional<Step> m_standing;
 };

@@ -6,10 +6,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-namespace {
-constexpr uid_t Nobody = 65534;
-}
-
 AsOrdinaryUser::AsOrdinaryUser(const QStringList& folders)
     : m_user(geteuid())
 {

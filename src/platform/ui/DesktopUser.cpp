@@ -209,7 +209,8 @@ std::optional<QString> DesktopUser::promptFileToSave(const FileRequest& request)
 {
     QFileDialog dialog(frontWindow());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setOption(QFileDialog::DontConfirmOverwrite, !request.confirmOverwrite);
+    // User::chooseFileToSave() asks, naming what a link leads to.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
     return runFileDialog(dialog, request);
 }
 
