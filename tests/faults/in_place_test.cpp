@@ -204,7 +204,8 @@ TEST_F(InPlace, AnExportMarksItsCollectionsOnlyOnceTheDiscKeepsItsFileUnderItsNa
             if (told.contains("peut ne pas être gardé")) {
                 ++unmarked;
                 EXPECT_FALSE(marked);
-                EXPECT_EQ(told,
+                // After the question of replacing the file of an earlier run, if any.
+                EXPECT_EQ(listener.heard.last(),
                           compose("Le fichier : \"%1\" est écrit, mais le disque a signalé une erreur : il peut ne pas "
                                   "être gardé.\nAucune collection n'a été marquée comme exportée : vérifiez le disque, "
                                   "puis exportez de nouveau.\n%2",
