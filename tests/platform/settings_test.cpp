@@ -353,27 +353,38 @@ std::map<QString, QString> readByQSettings(const QString& file)
 
 /// Files edited by hand, in which a line editor may read lines otherwise than QSettings does, and a save that changes a
 /// key of each, adds one to a section, a section and a key outside any section: QSettings then reads back each key
-/// saved, and each other as it read it before. Where the lines that the save did not change may stay, they stay.
+/// saved, and each other as it read it before. The lines that the save did not change stay byte for byte, unless
+/// QSettings reads them otherwise once others follow: then the file is written whole, as QSettings writes it.
 TEST_F(SettingsFile, AreReadBackByQSettingsAsItReadTheFileEditedByHand)
 {
+    const QByteArray added = "\n[General]\nracine=x\n\n[Vue_suivante]\nTable=True\n";
     const struct {
         const char* shape;
         QByteArray text;
-        const char* kept; ///< what stays byte for byte; nothing for a file that QSettings must read whole anew
+        QByteArray after;
         bool refused = false; ///< left as it is, since the program cannot write its values anew
     } cases[] = {
-        {"a quote left open", "[Dossiers]\nBases=\"/home/moi/bases\n[Fonctions]\nPasAnnee=1\n", nullptr},
-        {"a title without its ']'", "[Fonctions]\nPasAnnee=1\n[Notes\nTexte=x\n", "[Notes\nTexte=x\n"},
+        {"a quote left open", "[Dossiers]\nBases=\"/home/moi/bases\n[Fonctions]\nPasAnnee=1\n",
+         "[General]\nracine=x\n\n[Dossiers]\nBases=\"/home/moi/bases\\n[Fonctions]\\nPasAnnee=1\\n\"\n\n"
+         "[Fonctions]\nAjout=3\nPasAnnee=5\n\n[Vue_suivante]\nTable=True\n"},
+        {"a title without its ']'", "[Fonctions]\nPasAnnee=1\n[Notes\nTexte=x\n",
+         "[Fonctions]\nPasAnnee=5\nAjout=3\n[Notes\nTexte=x\n" + added},
         {"lone CR line ends", "[Dossiers]\rBases=/home/moi\r[Fonctions]\rPasAnnee=1\r",
-         "[Dossiers]\rBases=/home/moi\r"},
-        {"a last line without its end", "[Fonctions]\nPasAnnee=1\nCalendrier=True", "Calendrier=True"},
-        {"a value that ends with an escaped '\\'", "[Fonctions]\nChemin=C:\\\\\nPasAnnee=1\n", "Chemin=C:\\\\\n"},
-        {"a value that goes on over the next line", "[Fonctions]\nLong=une \\\n  suite\nPasAnnee=1\n",
-         "Long=une \\\n  suite\n"},
-        {"an empty title", "[Fonctions]\nPasAnnee=1\n[]\nA=1\n", "[]\nA=1\n"},
-        {"a comment after a value", "[Fonctions]\nPasAnnee=1 ; \"pas\n[Notes]\nTexte=x\n", "[Notes]\nTexte=x\n"},
+         "[Dossiers]\rBases=/home/moi\r[Fonctions]\rPasAnnee=5\rAjout=3\n" + added},
+        {"a last line without its end", "[Fonctions]\nPasAnnee=1\nCalendrier=True",
+         "[Fonctions]\nPasAnnee=5\nCalendrier=True\nAjout=3\n" + added},
+        {"a value that ends with an escaped '\\'", "[Fonctions]\nChemin=C:\\\\\nPasAnnee=1\n",
+         "[Fonctions]\nChemin=C:\\\\\nPasAnnee=5\nAjout=3\n" + added},
+        {"a value that goes on over the next line", "[Fonctions]\nPasAnnee=1\nLong=une \\\n  suite\n",
+         "[Fonctions]\nPasAnnee=5\nLong=une \\\n  suite\nAjout=3\n" + added},
+        {"a value between quotes over two lines", "[Fonctions]\nPasAnnee=1\nTexte=\"deux\nlignes\"\n",
+         "[Fonctions]\nPasAnnee=5\nTexte=\"deux\nlignes\"\nAjout=3\n" + added},
+        {"an empty title", "[Fonctions]\nPasAnnee=1\n[]\nA=1\n", "[Fonctions]\nPasAnnee=5\nAjout=3\n[]\nA=1\n" + added},
+        {"a comment after a value", "[Fonctions]\nPasAnnee=1 ; \"pas\n[Notes]\nTexte=x\n",
+         "[Fonctions]\nPasAnnee=5\nAjout=3\n[Notes]\nTexte=x\n" + added},
         {"a quote left open beside a value that is not a text",
-         "[Fenetre]\nPlace=@Rect(0 0 640 480)\n[Dossiers]\nBases=\"/home/moi\n", nullptr, true},
+         "[Fenetre]\nPlace=@Rect(0 0 640 480)\n[Dossiers]\nBases=\"/home/moi\n",
+         "[Fenetre]\nPlace=@Rect(0 0 640 480)\n[Dossiers]\nBases=\"/home/moi\n", true},
     };
     const std::pair<QString, QString> changes[] = {
         {"Fonctions/PasAnnee", "5"}, {"Fonctions/Ajout", "3"}, {"Vue_suivante/Table", "True"}, {"racine", "x"}};
@@ -396,14 +407,8 @@ TEST_F(SettingsFile, AreReadBackByQSettingsAsItReadTheFileEditedByHand)
         EXPECT_EQ(settings.save(user), !setup.refused);
         user.verify();
         EXPECT_EQ(settings.keptForThisSession(), setup.refused);
-        const QByteArray after = readFile(file);
-        EXPECT_EQ(readByQSettings(file), expected) << after.toStdString();
-        if (setup.refused) {
-            EXPECT_EQ(after, setup.text);
-        }
-        if (setup.kept) {
-            EXPECT_TRUE(after.contains(setup.kept)) << after.toStdString();
-        }
+        EXPECT_EQ(readByQSettings(file), expected);
+        EXPECT_EQ(readFile(file).toStdString(), setup.after.toStdString());
     }
 }
 
@@ -451,7 +456,8 @@ TEST_F(SettingsFile, ALockThatNoLiveCopyHoldsIsNeverWaitedFor)
     for (const auto& setup : cases) {
         SCOPED_TRACE(setup.setup);
         writeFile("Corbelune.conf", before);
-        Settings settings(file);
+        // Short, so that a wait that should not be fails soon.
+        Settings settings(file, std::chrono::seconds(2));
         settings.setText("Fonctions", "PasAnnee", "5");
         setup.make();
         ScriptedUser user;
