@@ -19,9 +19,6 @@ using Values = std::map<QString, QVariant>;
 /// any section are in the section "".
 using Lines = std::map<QString, std::map<QString, QByteArray>>;
 
-/// A text, which QSettings reads back as it is.
-QByteArray escapedValue(const QString& value);
-
 /// The key of QSettings for a key of a section.
 QString keyOf(const QString& section, const QString& key);
 

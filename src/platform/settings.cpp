@@ -2,6 +2,7 @@
 
 #include "platform/files.h"
 #include "platform/guard.h"
+#include "platform/ini_escapes.h"
 #include "platform/ini_text.h"
 #include "platform/product.h"
 #include "platform/text.h"
@@ -49,7 +50,8 @@ void takeLock(QLockFile& lock, const QString& path, std::chrono::milliseconds wa
     const QByteArray name = QFile::encodeName(path + ".lock");
     const QDeadlineTimer deadline(wait);
     std::optional<Busy> busy;
-    bool blank = false; // seen without its holder's number, which a live copy writes as soon as it has made it
+    // A lock seen without its holder's number, which a live copy writes as soon as it has made it.
+    std::optional<ino_t> blank;
     while (true) {
         errno = 0;
         if (lock.tryLock(0))
@@ -69,8 +71,11 @@ void takeLock(QLockFile& lock, const QString& path, std::chrono::milliseconds wa
                                     : S_ISLNK(status.st_mode) ? "un lien"
                                                               : "un fichier spécial"));
         }
-        if (::access(name, R_OK) != 0)
+        if (::access(name, R_OK) != 0) {
+            if (errno == ENOENT)
+                continue; // released meanwhile
             throw fileError(shown, errno);
+        }
         qint64 holder = 0;
         QString host;
         QString program;
@@ -79,14 +84,14 @@ void takeLock(QLockFile& lock, const QString& path, std::chrono::milliseconds wa
         // QLockFile has already taken the lock of a copy that has ended, where it could remove it.
         const bool live =
             known && holder > 0 && holder != ::getpid() && (!here || ::kill(pid_t(holder), 0) == 0 || errno == EPERM);
-        if (!live && (known || blank)) {
+        if (!live && (known || blank == status.st_ino)) {
             // This copy's own, or that of a copy that has ended, which the disc did not let QLockFile remove, or one
             // that a failing disc left without its number.
             if (::unlink(name) != 0 && errno != ENOENT)
                 throw fileError(shown, errno);
             continue;
         }
-        blank = !known;
+        blank = known ? std::nullopt : std::optional(status.st_ino);
         if (deadline.hasExpired())
             throw lockError(path, 0, true);
         if (live && user && !busy)
