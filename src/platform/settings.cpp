@@ -81,9 +81,9 @@ void takeLock(QLockFile& lock, const QString& path, std::chrono::milliseconds wa
         QString program;
         const bool known = lock.getLockInfo(&holder, &host, &program);
         const bool here = host.isEmpty() || host == QSysInfo::machineHostName();
+        const bool own = known && here && holder == ::getpid();
         // QLockFile has already taken the lock of a copy that has ended, where it could remove it.
-        const bool live =
-            known && holder > 0 && holder != ::getpid() && (!here || ::kill(pid_t(holder), 0) == 0 || errno == EPERM);
+        const bool live = known && !own && holder > 0 && (!here || ::kill(pid_t(holder), 0) == 0 || errno == EPERM);
         if (!live && (known || blank == status.st_ino)) {
             // This copy's own, or that of a copy that has ended, which the disc did not let QLockFile remove, or one
             // that a failing disc left without its number.

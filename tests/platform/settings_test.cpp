@@ -112,9 +112,14 @@ TEST_F(SettingsFile, AreSavedWholeOrNotAtAllAndAFailureNamesTheFile)
             // Told as done with the disc's warning: the sync of its folder failed, and may have lost the new name.
             EXPECT_TRUE(held == "/home/moi/autres" || after == before) << "the earlier file is not whole";
         }
+        // What the failing disc left of this copy's lock is taken at once by its next save.
+        ScriptedUser user;
+        Settings next(file, std::chrono::seconds(2));
+        next.setText("Fonctions", "PasAnnee", "7");
+        EXPECT_TRUE(next.save(user));
+        EXPECT_EQ(user.busySpells, 0) << "the next save waits";
         removeStaleWorkFiles(folder()); // what a disc that died left
-        for (const char* lock : {".lock", ".lock.rmlock"})
-            QFile::remove(file + lock);
+        QFile::remove(file + ".lock.rmlock");
         EXPECT_EQ(files(), QStringList{"Corbelune.conf"}) << "something is left";
         return failure ? failure->number() : disc ? disc->number() : 0;
     };
