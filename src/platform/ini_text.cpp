@@ -217,8 +217,8 @@ Values readBack(QByteArrayView content, const QString& shownAs)
         throw fileError(shownAs, errno);
     const auto closing = qScopeGuard([&] { ::close(descriptor); });
     writeAll(descriptor, content, shownAs);
-    // QSettings keeps what it read of a path, and reads it again only when the file's size or time differs. So the time
-    // is that of the text, and a text read before at this path gives what it gave then.
+    // QSettings keeps what it read of a path, and reads the file again only when its size or time differs: a time drawn
+    // from the text makes what it kept that of the very same text.
     const size_t hash = qHash(content, 0);
     const timespec time{.tv_sec = time_t(hash & 0x3FFFFFFF), .tv_nsec = long((hash >> 30) % 1000 * 1'000'000)};
     const timespec times[] = {time, time};

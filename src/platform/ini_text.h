@@ -7,9 +7,9 @@
 #include <map>
 #include <optional>
 
-/// The text of a settings file in the INI format that QSettings reads and writes: its escapes, its lines and what
-/// QSettings reads from it. A file edited by hand may hold what the line editor reads otherwise than QSettings does, so
-/// that QSettings is the judge of every text written: see readBack().
+/// The text of a settings file in the INI format that QSettings reads and writes: its lines, and what QSettings reads
+/// from it. A file edited by hand may hold what the line editor reads otherwise than QSettings does, so that QSettings
+/// is the judge of every text written: see readBack().
 namespace ini {
 
 /// What QSettings reads from a text, by its own keys: "Section/key", or "key" for one outside any section.
