@@ -224,7 +224,11 @@ Values readBack(QByteArrayView content, const QString& shownAs)
     const timespec times[] = {time, time};
     if (::futimens(descriptor, times) != 0)
         throw fileError(shownAs, errno);
-    QSettings store(QStringLiteral("/proc/self/fd/%1").arg(descriptor), QSettings::IniFormat);
+    const QString reached = QStringLiteral("/proc/self/fd/%1").arg(descriptor);
+    // Where the system does not show it, QSettings would read nothing, and say nothing of it.
+    if (::access(QFile::encodeName(reached), R_OK) != 0)
+        throw fileError(shownAs, errno);
+    QSettings store(reached, QSettings::IniFormat);
     Values values;
     for (const QString& name : store.allKeys())
         values[name] = store.value(name);
