@@ -2,251 +2,27 @@
 
 #include "platform/files.h"
 #include "platform/guard.h"
+#include "platform/ini_escapes.h"
+#include "platform/ini_text.h"
 #include "platform/product.h"
 #include "platform/text.h"
 #include "platform/user.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSettings>
+#include <QSysInfo>
+#include <QThread>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 
 namespace {
-
-/// The section that holds the keys outside any section.
-const QString Root = "General";
-
-/// How long a save waits for another copy of the program to end its own. QLockFile takes a lock that is older than 30
-/// seconds for one whose holder hangs, so a longer wait ends with the lock.
-constexpr int LockWait = 40'000;
-
-bool isPlain(char16_t c)
-{
-    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9') || c == u'_' || c == u'-'
-        || c == u'.';
-}
-
-QByteArray hex(uint value, int digits)
-{
-    return QByteArray::number(value, 16).toUpper().rightJustified(digits, '0');
-}
-
-/// A section or key: what is not a plain letter goes as %XX, or %UXXXX beyond Latin-1, and a '/' as '\'.
-QByteArray escapedKey(const QString& key)
-{
-    QByteArray escaped;
-    for (const QChar c : key) {
-        const char16_t code = c.unicode();
-        if (code == u'/')
-            escaped += '\\';
-        else if (isPlain(code))
-            escaped += char(code);
-        else if (code <= 0xFF)
-            escaped += '%' + hex(code, 2);
-        else
-            escaped += "%U" + hex(code, 4);
-    }
-    return escaped;
-}
-
-/// A section or key as QSettings reads it: what escapedKey() makes, or what a user typed.
-QString unescapedKey(QByteArrayView raw)
-{
-    const QString decoded = QString::fromUtf8(raw);
-    QString key;
-    for (qsizetype at = 0; at < decoded.size(); ++at) {
-        const QChar c = decoded[at];
-        if (c == u'\\') {
-            key += u'/';
-            continue;
-        }
-        const qsizetype digits = at + 1 < decoded.size() && decoded[at + 1] == u'U' ? 4 : 2;
-        const qsizetype first = at + 1 + (digits == 4 ? 1 : 0);
-        bool valid = false;
-        const ushort code = c == u'%' && first + digits <= decoded.size()
-            ? QStringView(decoded).sliced(first, digits).toUShort(&valid, 16)
-            : 0;
-        if (valid) {
-            key += QChar(code);
-            at = first + digits - 1;
-        } else {
-            key += c;
-        }
-    }
-    return key;
-}
-
-/// A value, which QSettings reads back as the same text: a control character goes as an escape, a value that holds a
-/// separator or begins or ends with a space goes between quotes, and one that begins with '@', which marks a typed
-/// value, doubles it.
-QByteArray escapedValue(const QString& value)
-{
-    QByteArray escaped = value.startsWith(u'@') ? "@" : "";
-    bool quoted = false;
-    bool afterHex = false; // a hex digit after a \x escape would be read as part of it
-    for (qsizetype at = 0; at < value.size(); ++at) {
-        const QChar c = value[at];
-        const char16_t code = c.unicode();
-        quoted = quoted || code == u';' || code == u',' || code == u'=';
-        const bool hexDigit =
-            (code >= u'0' && code <= u'9') || (code >= u'a' && code <= u'f') || (code >= u'A' && code <= u'F');
-        if (afterHex && hexDigit) {
-            escaped += "\\x" + QByteArray::number(code, 16);
-            continue;
-        }
-        afterHex = false;
-        switch (code) {
-        case u'\a':
-            escaped += "\\a";
-            break;
-        case u'\b':
-            escaped += "\\b";
-            break;
-        case u'\f':
-            escaped += "\\f";
-            break;
-        case u'\n':
-            escaped += "\\n";
-            break;
-        case u'\r':
-            escaped += "\\r";
-            break;
-        case u'\t':
-            escaped += "\\t";
-            break;
-        case u'\v':
-            escaped += "\\v";
-            break;
-        case u'"':
-            escaped += "\\\"";
-            break;
-        case u'\\':
-            escaped += "\\\\";
-            break;
-        default:
-            if (code <= 0x1F) {
-                escaped += "\\x" + QByteArray::number(code, 16);
-                afterHex = true;
-            } else {
-                // A character beyond the first plane comes in two halves, which only go into UTF-8 together.
-                const qsizetype size = c.isHighSurrogate() && at + 1 < value.size() ? 2 : 1;
-                escaped += value.sliced(at, size).toUtf8();
-                at += size - 1;
-            }
-        }
-    }
-    if (quoted || value.startsWith(u' ') || value.endsWith(u' '))
-        escaped = '"' + escaped + '"';
-    return escaped;
-}
-
-QByteArray sectionLine(const QString& section)
-{
-    // A section that bears the name of the one outside any is told apart from it, as QSettings does.
-    const QByteArray name = section.isEmpty() ? Root.toLatin1() : escapedKey(section);
-    return '[' + (!section.isEmpty() && section.compare(Root, Qt::CaseInsensitive) == 0 ? '%' + name : name) + "]\n";
-}
-
-/// One entry of a settings file, with its end of line: a section's title, a key and its value, or another line.
-struct Entry {
-    QByteArray text;
-    QString section; ///< that it belongs to, or that it opens
-    std::optional<QString> key;
-    bool opens = false;
-};
-
-/// The entries of a settings file as QSettings reads them. A value that ends with a '\' goes on over the next line.
-std::vector<Entry> entriesOf(QByteArrayView content)
-{
-    std::vector<Entry> entries;
-    QString section;
-    bool continued = false;
-    while (!content.isEmpty()) {
-        const qsizetype end = content.indexOf('\n');
-        const QByteArrayView text = end < 0 ? content : content.first(end + 1);
-        content = content.sliced(text.size());
-        QByteArrayView line = text;
-        while (!line.isEmpty() && (line.back() == '\n' || line.back() == '\r'))
-            line.chop(1);
-        qsizetype backslashes = 0;
-        while (backslashes < line.size() && line[line.size() - 1 - backslashes] == '\\')
-            ++backslashes;
-        if (continued) {
-            entries.back().text += text;
-            continued = backslashes % 2 == 1;
-            continue;
-        }
-        Entry entry{.text = text.toByteArray(), .section = section};
-        const QByteArrayView trimmed = line.trimmed();
-        if (trimmed.startsWith('[') && trimmed.indexOf(']') > 0) {
-            const QByteArrayView name = trimmed.sliced(1, trimmed.indexOf(']') - 1).trimmed();
-            if (name.compare("general", Qt::CaseInsensitive) == 0)
-                section.clear();
-            else if (name.compare("%general", Qt::CaseInsensitive) == 0)
-                section = QString::fromLatin1(name.sliced(1));
-            else
-                section = unescapedKey(name);
-            entry.section = section;
-            entry.opens = true;
-        } else if (const qsizetype equals = trimmed.indexOf('=');
-                   equals > 0 && !trimmed.startsWith(';') && !trimmed.startsWith('#')) {
-            entry.key = unescapedKey(trimmed.first(equals).trimmed());
-            continued = backslashes % 2 == 1;
-        }
-        entries.push_back(std::move(entry));
-    }
-    return entries;
-}
-
-/// What a settings file holds once the keys of `changes` are given their values: each line of another key stays as it
-/// is, byte for byte, a new key goes after the last of its section, and a new section at the end.
-QByteArray edited(QByteArrayView content, const std::map<QString, std::map<QString, QString>>& changes)
-{
-    const auto line = [](const QString& key, const QString& value, const QByteArray& end) {
-        return escapedKey(key) + '=' + escapedValue(value) + end;
-    };
-    std::vector<Entry> entries = entriesOf(content);
-    std::map<QString, std::map<QString, QString>> added = changes;
-    std::map<QString, size_t> lastOfSection;
-    for (size_t at = 0; at < entries.size(); ++at) {
-        Entry& entry = entries[at];
-        if (entry.key || entry.opens)
-            lastOfSection[entry.section] = at;
-        const auto keys = changes.find(entry.section);
-        if (!entry.key || keys == changes.end() || !keys->second.contains(*entry.key))
-            continue;
-        // Each line of a key that the file holds twice, of which QSettings reads the last.
-        entry.text = line(*entry.key, keys->second.at(*entry.key), entry.text.endsWith("\r\n") ? "\r\n" : "\n");
-        added[entry.section].erase(*entry.key);
-    }
-    std::map<size_t, QByteArray> after;
-    QByteArray appended;
-    for (const auto& [section, keys] : added) {
-        QByteArray lines;
-        for (const auto& [key, value] : keys)
-            lines += line(key, value, "\n");
-        if (keys.empty())
-            continue;
-        if (const auto last = lastOfSection.find(section); last != lastOfSection.end())
-            after[last->second] = lines;
-        else
-            appended += (appended.isEmpty() && entries.empty() ? "" : "\n") + sectionLine(section) + lines;
-    }
-    QByteArray result;
-    for (size_t at = 0; at < entries.size(); ++at) {
-        result += entries[at].text;
-        if (const auto lines = after.find(at); lines != after.end())
-            result += (result.endsWith('\n') ? "" : "\n") + lines->second;
-    }
-    if (!appended.isEmpty() && !result.isEmpty() && !result.endsWith('\n'))
-        result += '\n';
-    return result + appended;
-}
 
 /// Why a save could not take the lock of the settings file at `path`, or make its folder: what refuses, the folder or
 /// the disc, or another copy of the program that holds the lock. `code` is the errno value of the failure.
@@ -254,13 +30,85 @@ Error lockError(const QString& path, int code, bool held)
 {
     const QString folder = QDir::toNativeSeparators(QFileInfo(path).absolutePath());
     const int refusal = QFileInfo(folder).isDir() ? creationRefusal(folder) : code;
-    if (refusal == EACCES || refusal == EPERM || refusal == EROFS)
+    if (refusal == EROFS)
+        return {Error::NotAccessible, compose("Le dossier %1 est sur un disque qui n'accepte pas l'écriture.", folder)};
+    if (refusal == EACCES || refusal == EPERM)
         return {Error::NotAccessible, compose("Le dossier %1 n'accepte pas de nouveau fichier.", folder)};
     if (refusal != 0)
         return fileError(path, refusal);
     if (held)
         return {Error::InUse, compose("Le fichier %1 est tenu par une autre copie du programme.", path)};
     return fileError(path, code == 0 ? EIO : code);
+}
+
+/// Takes the lock of the settings file at `path`, which QSettings takes too, as soon as no live copy of the program
+/// holds it: the lock that this copy left, or one whose copy has ended, is taken at once, and one that cannot be made
+/// or removed is told at once, by what refuses. The wait for another copy shows the busy cursor to `user`, if any.
+void takeLock(QLockFile& lock, const QString& path, std::chrono::milliseconds wait, User* user)
+{
+    const QString shown = QDir::toNativeSeparators(path + ".lock");
+    const QByteArray name = QFile::encodeName(path + ".lock");
+    const QDeadlineTimer deadline(wait);
+    std::optional<Busy> busy;
+    // A lock seen without its holder's number, which a live copy writes as soon as it has made it.
+    std::optional<ino_t> blank;
+    while (true) {
+        errno = 0;
+        if (lock.tryLock(0))
+            return;
+        if (lock.error() != QLockFile::LockFailedError)
+            throw lockError(path, errno, false);
+        struct stat status = {};
+        if (::lstat(name, &status) != 0) {
+            if (errno == ENOENT)
+                continue; // released meanwhile
+            throw fileError(shown, errno);
+        }
+        if (!S_ISREG(status.st_mode)) {
+            throw Error(Error::AlreadyExists,
+                        compose("Le fichier %1 ne peut pas être créé : %2 porte déjà ce nom.", shown,
+                                S_ISDIR(status.st_mode)       ? "un dossier"
+                                    : S_ISLNK(status.st_mode) ? "un lien"
+                                                              : "un fichier spécial"));
+        }
+        if (::access(name, R_OK) != 0) {
+            if (errno == ENOENT)
+                continue; // released meanwhile
+            throw fileError(shown, errno);
+        }
+        qint64 holder = 0;
+        QString host;
+        QString program;
+        const bool known = lock.getLockInfo(&holder, &host, &program);
+        const bool here = host.isEmpty() || host == QSysInfo::machineHostName();
+        const bool own = known && here && holder == ::getpid();
+        // QLockFile has already taken the lock of a copy that has ended, where it could remove it.
+        const bool live = known && !own && holder > 0 && (!here || ::kill(pid_t(holder), 0) == 0 || errno == EPERM);
+        if (!live && (known || blank == status.st_ino)) {
+            // This copy's own, or that of a copy that has ended, which the disc did not let QLockFile remove, or one
+            // that a failing disc left without its number.
+            if (::unlink(name) != 0 && errno != ENOENT)
+                throw fileError(shown, errno);
+            continue;
+        }
+        blank = known ? std::nullopt : std::optional(status.st_ino);
+        if (deadline.hasExpired())
+            throw lockError(path, 0, true);
+        if (live && user && !busy)
+            busy.emplace(*user);
+        QThread::msleep(50);
+    }
+}
+
+/// What QSettings reads, by section and key, as texts.
+std::map<QString, std::map<QString, QString>> textsOf(const ini::Values& values)
+{
+    std::map<QString, std::map<QString, QString>> texts;
+    for (const auto& [name, value] : values) {
+        const qsizetype slash = name.indexOf(u'/');
+        texts[slash < 0 ? QString() : name.first(slash)][name.sliced(slash + 1)] = value.toString();
+    }
+    return texts;
 }
 
 } // namespace
@@ -271,29 +119,19 @@ Settings::Settings()
     read();
 }
 
-Settings::Settings(const QString& path)
+Settings::Settings(const QString& path, std::chrono::milliseconds lockWait)
     : m_path(path)
+    , m_lockWait(lockWait)
 {
     read();
 }
 
 void Settings::read()
 {
-    m_values = m_saved = valuesOf(m_path).value_or(Values());
-}
-
-std::optional<Settings::Values> Settings::valuesOf(const QString& path)
-{
-    QSettings store(path, QSettings::IniFormat);
-    Values values;
-    for (const QString& name : store.allKeys()) {
-        const qsizetype slash = name.indexOf(u'/');
-        const QString section = slash < 0 ? QString() : name.first(slash);
-        values[section][name.sliced(slash + 1)] = store.value(name).toString();
-    }
-    if (store.status() == QSettings::AccessError)
-        return std::nullopt;
-    return values;
+    // A file that cannot be read gives the defaults, as QSettings does, and is told of at the first save.
+    m_values.clear();
+    (void)attempt([&] { m_values = textsOf(ini::readBack(readFile(m_path), m_path)); });
+    m_saved = m_values;
 }
 
 QString Settings::text(const QString& section, const QString& key, const QString& fallback) const
@@ -352,13 +190,18 @@ Settings::Values Settings::changes() const
 
 std::optional<Error> Settings::save()
 {
+    return save(nullptr);
+}
+
+std::optional<Error> Settings::save(User* waiting)
+{
     const Values changed = changes();
     if (changed.empty())
         return std::nullopt;
     const QString shown = QDir::toNativeSeparators(m_path);
     bool existed = QFileInfo::exists(m_path);
     std::optional<QString> refusal; // of a file that its user set up so
-    std::optional<Values> merged;
+    std::optional<ini::Values> saved;
     std::optional<Error> failure = attempt([&] {
         const QString folder = QFileInfo(m_path).absolutePath();
         if (!QDir().mkpath(folder))
@@ -366,9 +209,7 @@ std::optional<Error> Settings::save()
         // The lock that QSettings takes too, so that no other copy of the program, of this version or an earlier one,
         // saves between the reading and the renaming.
         QLockFile lock(m_path + ".lock");
-        errno = 0;
-        if (!lock.tryLock(LockWait))
-            throw lockError(m_path, errno, lock.error() == QLockFile::LockFailedError);
+        takeLock(lock, m_path, m_lockWait, waiting);
         // A file that the user made so, as the system tells: not a disc that fails to look it up.
         const QByteArray name = QFile::encodeName(m_path);
         struct stat status = {};
@@ -384,13 +225,28 @@ std::optional<Error> Settings::save()
         // What another copy saved since this one read the file stays as it left it, and so does what this one did not
         // change: only the lines of the keys changed here are written anew.
         const QByteArray content = existed ? readFile(m_path) : QByteArray();
-        Values values = existed ? valuesOf(m_path).value_or(Values()) : Values();
+        ini::Values values = ini::readBack(content, m_path);
+        ini::Lines lines;
         for (const auto& [section, keys] : changed) {
-            for (const auto& [key, value] : keys)
-                values[section][key] = value;
+            for (const auto& [key, value] : keys) {
+                values[ini::keyOf(section, key)] = value;
+                lines[section][key] = ini::escapedValue(value);
+            }
         }
-        merged = std::move(values);
-        writeFile(m_path, edited(content, changed));
+        // QSettings is the judge: where it reads the lines of a file edited by hand otherwise than they were meant, the
+        // file is written whole, as QSettings writes it.
+        QByteArray text = ini::edited(content, lines);
+        if (ini::readBack(text, m_path) != values) {
+            const std::optional<QByteArray> whole = ini::wholeText(values);
+            if (!whole || ini::readBack(*whole, m_path) != values) {
+                refusal =
+                    "tient des valeurs, écrites à la main, que le programme ne sait pas récrire, et reste tel quel";
+                return;
+            }
+            text = *whole;
+        }
+        saved = std::move(values);
+        writeFile(m_path, text);
     });
     if (refusal) {
         // The user chose this: the changes hold until the program ends.
@@ -410,7 +266,7 @@ std::optional<Error> Settings::save()
                                   "pour les garder.\n%2",
                             shown, failure->text()));
     }
-    m_values = m_saved = std::move(*merged);
+    m_values = m_saved = textsOf(*saved);
     return failure;
 }
 
@@ -418,7 +274,7 @@ bool Settings::save(User& user, Telling telling)
 {
     const bool told = m_keptForThisSession;
     std::optional<Error> disc;
-    if (const auto failure = attempt([&] { disc = save(); })) {
+    if (const auto failure = attempt([&] { disc = save(&user); })) {
         if (telling == Telling::Always || !told || !m_keptForThisSession)
             user.warn(failure->text());
         return false;

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <chrono>
 #include <limits>
 #include <map>
 #include <optional>
@@ -18,10 +19,14 @@ class User;
 /// and the settings here as it holds them, unless the file refuses on purpose: see keptForThisSession().
 class Settings {
 public:
+    /// How long a save waits for another copy of the program to end its own. QLockFile takes a lock that is older than
+    /// 30 seconds for one whose holder hangs, so a longer wait ends with the lock.
+    static constexpr std::chrono::milliseconds LockWait{40'000};
+
     /// The settings of the user who runs the program.
     Settings();
-    /// Settings kept in the given file.
-    explicit Settings(const QString& path);
+    /// Settings kept in the given file, whose save waits for as long as `lockWait` for another copy's.
+    explicit Settings(const QString& path, std::chrono::milliseconds lockWait = LockWait);
 
     const QString& path() const { return m_path; }
 
@@ -39,6 +44,10 @@ public:
     /// of the program left them, and their values are those here once saved. On failure the file keeps the earlier
     /// settings, or stays absent, and the error names the file and tells which. Returns the disc's error that came
     /// once the file bore its name, whole: see inPlace().
+    ///
+    /// Where QSettings would read the lines of a file edited by hand otherwise than this copy means them, the file is
+    /// written whole, as QSettings writes it, with every value that QSettings read from it; where it could not be, the
+    /// file is left as it is, as one that refuses on purpose. Only a lock that another live copy holds is waited for.
     [[nodiscard]] std::optional<Error> save();
 
     enum class Telling {
@@ -50,7 +59,8 @@ public:
     bool save(User& user, Telling telling = Telling::Once);
 
     /// Whether the last save found a file that refuses on purpose: one that cannot be read, or written, or that is no
-    /// file, as a link to /dev/null. It was left as it is, and the changes here hold until the program ends.
+    /// file, as a link to /dev/null, or whose hand-written values could not be written again. It was left as it is,
+    /// and the changes here hold until the program ends.
     bool keptForThisSession() const { return m_keptForThisSession; }
 
 private:
@@ -59,10 +69,11 @@ private:
     void read();
     /// What this copy changed since the file was read or saved.
     Values changes() const;
-    /// What a settings file holds; nothing when it cannot be read.
-    static std::optional<Values> valuesOf(const QString& path);
+    /// Saves, and shows the busy cursor to `waiting`, if any, while another copy holds the lock.
+    std::optional<Error> save(User* waiting);
 
     QString m_path;
+    std::chrono::milliseconds m_lockWait = LockWait;
     Values m_values;
     Values m_saved; ///< what the file holds
     bool m_keptForThisSession = false;

@@ -5,8 +5,11 @@
 #include "support/SessionTest.h"
 #include "support/ordinary_user.h"
 
+#include <QDebug>
 #include <QDir>
+#include <QLockFile>
 #include <QSettings>
+#include <QSysInfo>
 
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -109,9 +112,14 @@ TEST_F(SettingsFile, AreSavedWholeOrNotAtAllAndAFailureNamesTheFile)
             // Told as done with the disc's warning: the sync of its folder failed, and may have lost the new name.
             EXPECT_TRUE(held == "/home/moi/autres" || after == before) << "the earlier file is not whole";
         }
+        // What the failing disc left of this copy's lock is taken at once by its next save.
+        ScriptedUser user;
+        Settings next(file, std::chrono::seconds(2));
+        next.setText("Fonctions", "PasAnnee", "7");
+        EXPECT_TRUE(next.save(user));
+        EXPECT_EQ(user.busySpells, 0) << "the next save waits";
         removeStaleWorkFiles(folder()); // what a disc that died left
-        for (const char* lock : {".lock", ".lock.rmlock"})
-            QFile::remove(file + lock);
+        QFile::remove(file + ".lock.rmlock");
         EXPECT_EQ(files(), QStringList{"Corbelune.conf"}) << "something is left";
         return failure ? failure->number() : disc ? disc->number() : 0;
     };
@@ -333,6 +341,223 @@ TEST_F(SettingsFile, AreWrittenBehindALinkToAFileYetToBeMade)
     ASSERT_FALSE(settings.save());
     EXPECT_EQ(QFileInfo(file).symLinkTarget(), path("dotfiles/Corbelune.conf"));
     EXPECT_EQ(readFile(path("dotfiles/Corbelune.conf")), "[Fonctions]\nPasAnnee=5\n");
+}
+
+/// What QSettings reads from a settings file, each value as it shows it, type included.
+std::map<QString, QString> readByQSettings(const QString& file)
+{
+    const QSettings store(file, QSettings::IniFormat);
+    std::map<QString, QString> values;
+    for (const QString& key : store.allKeys()) {
+        QString shown;
+        QDebug(&shown) << store.value(key);
+        values[key] = shown;
+    }
+    return values;
+}
+
+/// Files edited by hand, in which a line editor may read lines otherwise than QSettings does, and a save that changes a
+/// key of each, adds one to a section, a section and a key outside any section: QSettings then reads back each key
+/// saved, and each other as it read it before. The lines that the save did not change stay byte for byte, unless
+/// QSettings reads them otherwise once others follow: then the file is written whole, as QSettings writes it.
+TEST_F(SettingsFile, AreReadBackByQSettingsAsItReadTheFileEditedByHand)
+{
+    const QByteArray added = "\n[General]\nracine=x\n\n[Vue_suivante]\nTable=True\n";
+    const struct {
+        const char* shape;
+        QByteArray text;
+        QByteArray after;
+        bool refused = false; ///< left as it is, since the program cannot write its values anew
+    } cases[] = {
+        {"a quote left open", "[Dossiers]\nBases=\"/home/moi/bases\n[Fonctions]\nPasAnnee=1\n",
+         "[General]\nracine=x\n\n[Dossiers]\nBases=\"/home/moi/bases\\n[Fonctions]\\nPasAnnee=1\\n\"\n\n"
+         "[Fonctions]\nAjout=3\nPasAnnee=5\n\n[Vue_suivante]\nTable=True\n"},
+        {"a title without its ']'", "[Fonctions]\nPasAnnee=1\n[Notes\nTexte=x\n",
+         "[Fonctions]\nPasAnnee=5\nAjout=3\n[Notes\nTexte=x\n" + added},
+        {"lone CR line ends", "[Dossiers]\rBases=/home/moi\r[Fonctions]\rPasAnnee=1\r",
+         "[Dossiers]\rBases=/home/moi\r[Fonctions]\rPasAnnee=5\rAjout=3\n" + added},
+        {"a last line without its end", "[Fonctions]\nPasAnnee=1\nCalendrier=True",
+         "[Fonctions]\nPasAnnee=5\nCalendrier=True\nAjout=3\n" + added},
+        {"a value that ends with an escaped '\\'", "[Fonctions]\nChemin=C:\\\\\nPasAnnee=1\n",
+         "[Fonctions]\nChemin=C:\\\\\nPasAnnee=5\nAjout=3\n" + added},
+        {"a value that goes on over the next line", "[Fonctions]\nPasAnnee=1\nLong=une \\\n  suite\n",
+         "[Fonctions]\nPasAnnee=5\nLong=une \\\n  suite\nAjout=3\n" + added},
+        {"a value between quotes over two lines", "[Fonctions]\nPasAnnee=1\nTexte=\"deux\nlignes\"\n",
+         "[Fonctions]\nPasAnnee=5\nTexte=\"deux\nlignes\"\nAjout=3\n" + added},
+        {"an empty title", "[Fonctions]\nPasAnnee=1\n[]\nA=1\n", "[Fonctions]\nPasAnnee=5\nAjout=3\n[]\nA=1\n" + added},
+        {"a comment after a value", "[Fonctions]\nPasAnnee=1 ; \"pas\n[Notes]\nTexte=x\n",
+         "[Fonctions]\nPasAnnee=5\nAjout=3\n[Notes]\nTexte=x\n" + added},
+        {"a quote left open beside a value that is not a text",
+         "[Fenetre]\nPlace=@Rect(0 0 640 480)\n[Dossiers]\nBases=\"/home/moi\n",
+         "[Fenetre]\nPlace=@Rect(0 0 640 480)\n[Dossiers]\nBases=\"/home/moi\n", true},
+    };
+    const std::pair<QString, QString> changes[] = {
+        {"Fonctions/PasAnnee", "5"}, {"Fonctions/Ajout", "3"}, {"Vue_suivante/Table", "True"}, {"racine", "x"}};
+    int number = 0;
+    for (const auto& setup : cases) {
+        SCOPED_TRACE(setup.shape);
+        // QSettings reads each file once only, since it keeps what it read of a path.
+        const QString name = compose("Main%1.conf", ++number);
+        std::map<QString, QString> expected = readByQSettings(writeFile("Avant_" + name, setup.text));
+        const QString file = writeFile(name, setup.text);
+        Settings settings(file);
+        for (const auto& [key, value] : changes) {
+            settings.setText(key.contains('/') ? key.section('/', 0, 0) : QString(), key.section('/', -1), value);
+            if (!setup.refused)
+                QDebug(&(expected[key] = QString())) << QVariant(value);
+        }
+        ScriptedUser user;
+        if (setup.refused)
+            user.expectMessage(compose("Les réglages ne seront pas gardés : le fichier %1 tient des valeurs", file));
+        EXPECT_EQ(settings.save(user), !setup.refused);
+        user.verify();
+        EXPECT_EQ(settings.keptForThisSession(), setup.refused);
+        EXPECT_EQ(readByQSettings(file), expected);
+        EXPECT_EQ(readFile(file).toStdString(), setup.after.toStdString());
+    }
+}
+
+/// A lock that this copy cannot make or remove, or that is its own, left by a disc that failed to remove it, or that of
+/// a copy that has ended: none is waited for. Each that cannot be taken is told by what refuses, and the file stays.
+TEST_F(SettingsFile, ALockThatNoLiveCopyHoldsIsNeverWaitedFor)
+{
+    const QString file = path("Corbelune.conf");
+    const QString lock = file + ".lock";
+    const QByteArray before = "[Fonctions]\nPasAnnee=1\n";
+    pid_t ended = fork();
+    if (ended == 0)
+        _exit(0);
+    ASSERT_EQ(waitpid(ended, nullptr, 0), ended);
+    const auto lockOf = [&](qint64 holder) {
+        return [&, holder] {
+            writeFile("Corbelune.conf.lock",
+                      compose("%1\ncorbelune_tests\n%2\n", holder, QSysInfo::machineHostName()).toUtf8());
+        };
+    };
+    const struct {
+        const char* setup;
+        std::function<void()> make;
+        QString told; ///< nothing for a lock that is taken
+        bool ordinary = false; ///< as a user who may not remove what the folder holds
+    } cases[] = {
+        {"a folder", [&] { QDir().mkdir(lock); },
+         compose(
+             "le fichier %1 garde ceux d'avant.\nLe fichier %2 ne peut pas être créé : un dossier porte déjà ce nom.",
+             file, lock)},
+        {"a dangling link", [&] { QFile::link(path("absent"), lock); },
+         compose("Le fichier %1 ne peut pas être créé : un lien porte déjà ce nom.", lock)},
+        {"a full disc", [&] { fileChanges::refuseWritesIn(QFile::encodeName(folder())); },
+         compose("Le disque est plein : le fichier %1 ne peut pas être écrit.", file)},
+        {"a read-only disc", [&] { fileChanges::startFailing(1, EROFS, fileChanges::Fault::ReadOnly); },
+         compose("Le dossier %1 est sur un disque qui n'accepte pas l'écriture.", folder())},
+        {"a disc that fails", [&] { fileChanges::startFailing(1, EIO, fileChanges::Fault::Dies); },
+         compose("Erreur de lecture ou d'écriture du fichier %1.", file)},
+        {"this copy's own", lockOf(::getpid()), {}},
+        {"this copy's own, without its number", [&] { writeFile("Corbelune.conf.lock", ""); }, {}},
+        {"a copy's that has ended", lockOf(ended), {}},
+        {"a copy's that has ended, in a folder that keeps it", lockOf(ended),
+         compose("Le fichier %1 n'est pas accessible.", lock), true},
+    };
+    for (const auto& setup : cases) {
+        SCOPED_TRACE(setup.setup);
+        writeFile("Corbelune.conf", before);
+        // Short, so that a wait that should not be fails soon.
+        Settings settings(file, std::chrono::seconds(2));
+        settings.setText("Fonctions", "PasAnnee", "5");
+        setup.make();
+        ScriptedUser user;
+        if (!setup.told.isEmpty())
+            user.expectMessage(setup.told);
+        {
+            std::optional<AsOrdinaryUser> ordinary;
+            if (setup.ordinary) {
+                ordinary.emplace(QStringList{folder()});
+                chmod(QFile::encodeName(folder()), 0555);
+            }
+            EXPECT_EQ(settings.save(user), setup.told.isEmpty());
+            chmod(QFile::encodeName(folder()), 0700);
+        }
+        fileChanges::stop();
+        fileChanges::refuseWritesIn({});
+        user.verify();
+        EXPECT_EQ(user.busySpells, 0) << "waited";
+        EXPECT_EQ(readFile(file), setup.told.isEmpty() ? "[Fonctions]\nPasAnnee=5\n" : before);
+        if (setup.told.isEmpty()) {
+            EXPECT_FALSE(QFileInfo::exists(lock)) << "the lock is left";
+        }
+        QFile::remove(lock);
+        QDir().rmdir(lock);
+    }
+}
+
+/// Another copy of the program, in a process of its own, holds the lock: the save waits with the busy cursor, then
+/// tells it and leaves the file as it was; once that copy has ended, the lock is taken.
+TEST_F(SettingsFile, ALockThatAnotherLiveCopyHoldsIsWaitedForThenTold)
+{
+    const QString file = writeFile("Corbelune.conf", "[Fonctions]\nPasAnnee=1\n");
+    int taken[2];
+    int ending[2];
+    ASSERT_EQ(pipe(taken), 0);
+    ASSERT_EQ(pipe(ending), 0);
+    const pid_t other = fork();
+    if (other == 0) {
+        QLockFile lock(file + ".lock");
+        char end = 0;
+        if (lock.lock() && ::write(taken[1], "x", 1) == 1)
+            (void)::read(ending[0], &end, 1);
+        lock.unlock();
+        _exit(0);
+    }
+    char ready = 0;
+    ASSERT_EQ(::read(taken[0], &ready, 1), 1);
+    Settings settings(file, std::chrono::milliseconds(300));
+    settings.setText("Fonctions", "PasAnnee", "5");
+    ScriptedUser user;
+    user.expectMessage(compose("le fichier %1 garde ceux d'avant.\nLe fichier %1 est tenu par une autre copie du "
+                               "programme.",
+                               file));
+    EXPECT_FALSE(settings.save(user));
+    user.verify();
+    EXPECT_EQ(user.busySpells, 1);
+    EXPECT_EQ(readFile(file), "[Fonctions]\nPasAnnee=1\n");
+
+    ASSERT_EQ(::write(ending[1], "x", 1), 1);
+    ASSERT_EQ(waitpid(other, nullptr, 0), other);
+    settings.setText("Fonctions", "PasAnnee", "5");
+    EXPECT_TRUE(settings.save(user));
+    EXPECT_EQ(readFile(file), "[Fonctions]\nPasAnnee=5\n");
+    for (const int end : {taken[0], taken[1], ending[0], ending[1]})
+        ::close(end);
+}
+
+/// Once the user mends a file that refused on purpose, a save is told as any other: a failure of the disc too.
+TEST_F(SettingsFile, AMendedFileIsNoLongerKeptForTheSession)
+{
+    const QString file = path("Corbelune.conf");
+    ASSERT_TRUE(QFile::link("/dev/null", file));
+    Settings settings(file);
+    settings.setText("Fonctions", "PasAnnee", "5");
+    ScriptedUser user;
+    user.expectMessage("Les réglages ne seront pas gardés");
+    EXPECT_FALSE(settings.save(user));
+    EXPECT_TRUE(settings.keptForThisSession());
+
+    QFile::remove(file);
+    writeFile("Corbelune.conf", "[Fonctions]\nPasAnnee=1\n");
+    EXPECT_TRUE(settings.save(user));
+    EXPECT_FALSE(settings.keptForThisSession());
+    EXPECT_EQ(readFile(file), "[Fonctions]\nPasAnnee=5\n");
+
+    settings.setText("Fonctions", "PasAnnee", "10");
+    user.expectMessage(compose("Les réglages n'ont pas pu être enregistrés : le fichier %1 garde ceux d'avant.\nLe "
+                               "disque est plein",
+                               file));
+    fileChanges::refuseWritesIn(QFile::encodeName(folder()));
+    EXPECT_FALSE(settings.save(user));
+    fileChanges::refuseWritesIn({});
+    user.verify();
+    EXPECT_FALSE(settings.keptForThisSession());
+    EXPECT_EQ(settings.text("Fonctions", "PasAnnee"), "5");
 }
 
 } // namespace

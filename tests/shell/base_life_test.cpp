@@ -265,13 +265,33 @@ TEST_F(OpenBase, OptionsThatTheDiscCannotSaveAreToldAndChangeNothing)
     }
 }
 
-/// Another copy of the program has saved an option since this one started: the dialog stores only what its own user
-/// changes, and leaves that option as the other saved it.
+/// Another copy of the program has saved every option since this one started, each kind of them: the dialog stores
+/// only what its own user changes, and leaves the others as that copy saved them.
 TEST_F(OpenBase, TheOptionsDialogStoresOnlyWhatItsUserChanges)
 {
-    Settings other(settings.path());
-    other.setNumber("Fonctions", "PasAnnee", 10);
-    ASSERT_FALSE(other.save());
+    ASSERT_FALSE(settings.save()); // as the fixture's earlier run left them
+    const Options before = session.options;
+    Options other = before;
+    for (const auto& [key, member] : Options_Dossiers()) {
+        other.*member = QDir::toNativeSeparators(path(compose("autre_%1", key)));
+        ASSERT_TRUE(QDir().mkpath(other.*member));
+    }
+    for (const OptionNombre& option : Options_Nombres()) {
+        if (option.member == &Options::Option_PasAnnee)
+            other.*option.member = before.*option.member == 10 ? 5 : 10;
+        else if (option.member != &Options::Option_Apercu) // which the user changes
+            other.*option.member = before.*option.member == option.least ? option.most : option.least;
+    }
+    for (const auto& [key, member] : Options_Fonctions())
+        other.*member = !(before.*member);
+    other.Option_Archives = before.Option_Archives == "63" ? "01" : "63";
+    other.Option_Commune = before.Option_Commune == "63040" ? "01004" : "63040";
+    {
+        Settings copy(settings.path());
+        other.write(copy, before);
+        ASSERT_FALSE(copy.save());
+    }
+    other.Option_Apercu = 40;
     for (const char* apercu : {static_cast<const char*>("40"), static_cast<const char*>(nullptr)}) {
         main.inDialog("mOutilsOptions", [&](Driver& options) {
             options.get<QTabWidget>("tsOptions").setCurrentIndex(1);
@@ -279,9 +299,19 @@ TEST_F(OpenBase, TheOptionsDialogStoresOnlyWhatItsUserChanges)
                 options.type("tApercu", apercu);
             options.click("bOk");
         });
-        const Settings reread(settings.path());
-        EXPECT_EQ(reread.number("Fonctions", "PasAnnee", 0), 10) << "after " << (apercu ? "a change" : "none");
-        EXPECT_EQ(reread.number("Fonctions", "Apercu", 0), 40);
+        const Options reread = Options::read(Settings(settings.path()));
+        const auto differs = [&](const auto& member, const char* key) {
+            EXPECT_EQ(toText(reread.*member), toText(other.*member))
+                << key << " after " << (apercu ? "a change" : "none");
+        };
+        for (const auto& [key, member] : Options_Dossiers())
+            differs(member, key);
+        for (const OptionNombre& option : Options_Nombres())
+            differs(option.member, option.key);
+        for (const auto& [key, member] : Options_Fonctions())
+            differs(member, key);
+        differs(&Options::Option_Archives, "Archives");
+        differs(&Options::Option_Commune, "Commune");
     }
     EXPECT_EQ(session.options.Option_Apercu, 40);
 }
@@ -306,6 +336,29 @@ TEST_F(OpenBase, OptionsThatTheFileRefusesOnPurposeApplyUntilTheEnd)
         EXPECT_EQ(main.text("bVueAnRecule_1"), compose("-%1", pas));
     }
     EXPECT_EQ(QFileInfo(file).symLinkTarget(), "/dev/null");
+
+    // Once the file is mended, options that the disc cannot save are told, and neither saved nor applied.
+    QFile::remove(file);
+    ::writeFile(file, "[Fonctions]\nPasAnnee=1\n");
+    main.inDialog("mOutilsOptions", [&](Driver& options) {
+        options.get<QTabWidget>("tsOptions").setCurrentIndex(1);
+        options.type("tPasAnnee", "5");
+        options.click("bOk");
+    });
+    EXPECT_EQ(Settings(file).text("Fonctions", "PasAnnee"), "5");
+    main.inDialog("mOutilsOptions", [&](Driver& options) {
+        options.get<QTabWidget>("tsOptions").setCurrentIndex(1);
+        options.type("tPasAnnee", "1");
+        user.expectMessage(
+            compose("Les réglages n'ont pas pu être enregistrés : le fichier %1 garde ceux d'avant.\n", file));
+        fileChanges::refuseWritesIn(QFile::encodeName(settingsFolder.path()));
+        options.click("bOk");
+        fileChanges::refuseWritesIn({});
+        EXPECT_TRUE(options.isVisible("bOk")) << "the dialog closes as if the options were saved";
+        options.click("bAnnuler");
+    });
+    EXPECT_EQ(main.text("bVueAnRecule_1"), "-5");
+    EXPECT_EQ(session.options.Option_PasAnnee, 5);
 }
 
 TEST(OptionControl, IsNamedAfterItsKeyWithoutAccents)

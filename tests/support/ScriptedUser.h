@@ -39,6 +39,7 @@ public:
     QStringList opened; ///< addresses, paths of files and of programs
     QStringList progressActions;
     bool desktopWorks = true;
+    int busySpells = 0; ///< how often the busy cursor was shown
     /// Hears the text of every prompt as it comes.
     std::function<void(const QString&)> watcher;
 
@@ -54,6 +55,7 @@ public:
 protected:
     std::optional<QString> promptFileToSave(const FileRequest& request) override;
     void startProgress(const QString& title, const QString& action, qint64 total) override;
+    void setBusy(bool busy) override { busySpells += busy ? 1 : 0; }
 
 private:
     struct Step {
