@@ -77,8 +77,6 @@ protected:
         };
         left.placed = placed();
         fileChanges::dropUnsynced();
-        // The cut may bring back the lock of a settings save, which after a real one no living process holds.
-        QFile::remove(settingsFolder.filePath("settings.ini.lock"));
         left.placedAfterCut = placed();
         if (!command.kept.isEmpty() && QFileInfo::exists(path(command.kept)))
             left.keptAfterCut = contentOf(path(command.kept), running.Mot_De_Passe());
