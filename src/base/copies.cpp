@@ -59,10 +59,11 @@ Traitement_Fait Base_Compactage(const QString& chemin, const QString& motDePasse
     engine::Database::open(chemin, motDePasse)->compactInto(compact.path());
     // A copy, not a rename: the base's name must never lead nowhere. Should its folder fail after the copy is in
     // place, the base is still whole under its name, and a crash leaves it so.
-    std::optional<Error> disc = inPlaceOrThrow([&] { engine::copyBase(chemin, Compactage_Ancien_Fichier(chemin)); });
+    const QString ancien = Compactage_Ancien_Fichier(chemin);
+    std::optional<Error> disc = inPlaceOrThrow([&] { engine::copyBase(chemin, ancien); });
     if (std::optional<Error> last = inPlaceOrThrow([&] { engine::moveBaseIntoPlace(compact); }))
         disc = std::move(last);
     return {compose("Le fichier : %1 a été compacté\nUne copie du fichier initial a été faite sous le nom : %2",
-                    QFileInfo(chemin).fileName(), QFileInfo(Compactage_Ancien_Fichier(chemin)).fileName()),
+                    QFileInfo(chemin).fileName(), QFileInfo(ancien).fileName()),
             std::move(disc)};
 }

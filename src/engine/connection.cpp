@@ -127,7 +127,6 @@ void Connection::configure()
     sqlite3_create_collation(m_handle, NameCollation, SQLITE_UTF16_ALIGNED, nullptr, collateNames);
 
     const sqlite3_filename file = sqlite3_db_filename(m_handle, "main");
-    m_file = QFile::decodeName(file);
     m_journal = QFile::decodeName(sqlite3_filename_journal(file));
     if (sqlite3_exec(m_handle, ConnectionSetUp, nullptr, nullptr, nullptr) != SQLITE_OK)
         throw lastError();
@@ -135,7 +134,7 @@ void Connection::configure()
     // once SQLite has played it back, is on the disc only once its folder is synced, and the journal of a commit whose
     // outcome was not known may still tell of it there. That folder is the one of the file that a link leads to. A
     // folder that may not be opened cannot be synced, as SQLite finds too.
-    if (const int cause = syncFolderOf(m_file); cause != 0 && cause != EACCES && cause != EPERM)
+    if (const int cause = syncFolderOf(QFile::decodeName(file)); cause != 0 && cause != EACCES && cause != EPERM)
         throw fileError(m_path, cause);
     const auto stored = storedCommitNumber();
     if (!stored)

@@ -134,9 +134,7 @@ private:
     void close() noexcept;
 
     QString m_path;
-    /// The file that SQLite opened, as it names it, after the links that lead to it: its folder holds the journal.
-    QString m_file;
-    /// The journal of that file, as SQLite names it.
+    /// The journal of the file that SQLite opened, as it names it, after the links that lead to that file.
     QString m_journal;
     sqlite3* m_handle = nullptr;
     std::unordered_map<std::string, std::vector<sqlite3_stmt*>> m_idle;

@@ -189,12 +189,18 @@ QString keyOf(const QString& section, const QString& key)
     return section.isEmpty() ? key : section + u'/' + key;
 }
 
+std::pair<QString, QString> sectionAndKey(const QString& name)
+{
+    const qsizetype slash = name.indexOf(u'/');
+    return {slash < 0 ? QString() : name.first(slash), name.sliced(slash + 1)};
+}
+
 std::optional<QByteArray> wholeText(const Values& values)
 {
     Lines lines;
     for (const auto& [name, value] : values) {
-        const qsizetype slash = name.indexOf(u'/');
-        QByteArray& text = lines[slash < 0 ? QString() : name.first(slash)][name.sliced(slash + 1)];
+        const auto [section, key] = sectionAndKey(name);
+        QByteArray& text = lines[section][key];
         if (value.typeId() == QMetaType::QString) {
             text = escapedValue(value.toString());
         } else if (value.typeId() == QMetaType::QStringList && value.toStringList().size() > 1) {

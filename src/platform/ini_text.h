@@ -6,6 +6,7 @@
 
 #include <map>
 #include <optional>
+#include <utility>
 
 /// The text of a settings file in the INI format that QSettings reads and writes: its lines, and what QSettings reads
 /// from it. A file edited by hand may hold what the line editor reads otherwise than QSettings does, so that QSettings
@@ -21,6 +22,8 @@ using Lines = std::map<QString, std::map<QString, QByteArray>>;
 
 /// The key of QSettings for a key of a section.
 QString keyOf(const QString& section, const QString& key);
+/// The section and the key of a key of QSettings, as keyOf() joins them.
+std::pair<QString, QString> sectionAndKey(const QString& name);
 
 /// What a settings file holds once the keys of `changes` are given their values: each line of another key stays as it
 /// is, byte for byte, a new key goes after the last of its section, and a new section at the end.

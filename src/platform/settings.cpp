@@ -105,8 +105,8 @@ std::map<QString, std::map<QString, QString>> textsOf(const ini::Values& values)
 {
     std::map<QString, std::map<QString, QString>> texts;
     for (const auto& [name, value] : values) {
-        const qsizetype slash = name.indexOf(u'/');
-        texts[slash < 0 ? QString() : name.first(slash)][name.sliced(slash + 1)] = value.toString();
+        const auto [section, key] = ini::sectionAndKey(name);
+        texts[section][key] = value.toString();
     }
     return texts;
 }
